@@ -1,0 +1,21 @@
+// The text of a real number, computed step by step in 80-bit arithmetic.
+#pragma once
+#include <cstdint>
+#include <limits>
+#include "short_string.h"
+#include "text_file.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "real formatting needs the 80-bit extended format");
+
+enum class RealKind : uint8_t { Double, Extended };
+
+// no_width: the width argument that asks for the kind's default width.
+constexpr int32_t no_width = -32767;
+
+// real_to_text formats v; decimals < 0 means none given (scientific form).
+// The result is at most 255 characters: padding beyond that is write_real's.
+ShortString real_to_text(long double v, RealKind kind, int32_t width, int32_t decimals);
+
+// write_real writes real_to_text(v, ...) right-aligned in `width` as write_str does.
+void write_real(TextFile& f, long double v, int32_t width, int32_t decimals, RealKind kind);

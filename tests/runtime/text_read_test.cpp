@@ -1,0 +1,252 @@
+// Reading rules of TextFile over real files, pipes and a pty.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <pty.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "../support/temp_dir.h"
+#include "text_file.h"
+
+namespace {
+
+class TextRead : public ::testing::Test {
+protected:
+    void SetUp() override { pending_io_error = 0; }
+    void TearDown() override { pending_io_error = 0; }
+
+    // open binds f to a fresh file holding `bytes`.
+    void open(TextFile& f, std::string_view bytes)
+    {
+        assign_file(f, dir.write("in", bytes));
+        open_read(f);
+        ASSERT_EQ(pending_io_error, 0);
+    }
+
+    TempDir dir;
+};
+
+// One step of a read script: 'i' read_int, 'l' read_line_end. For 'i' the
+// value, and for every step the error taken right after it.
+struct Step {
+    char op;
+    int32_t value;
+    uint16_t error;
+};
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::vector<Step> steps;
+};
+
+std::string split_crlf()
+{
+    // The CR is the last byte of the first 256-byte load, its LF the first of the next.
+    return "1" + std::string(254, ' ') + "\r" + "\n3\n4\n";
+}
+
+const ReadCase read_cases[] = {
+    // line ends and the end of the file
+    {"number before CR LF", "5\r\n", {{'i', 5, 0}, {'i', 0, 0}}},
+    {"nothing after the line end", "5\r\n", {{'i', 5, 0}, {'l', 0, 0}, {'i', 0, 106}}},
+    {"digits at the very end", "12", {{'i', 12, 0}, {'l', 0, 0}, {'l', 0, 0}}},
+    {"empty file", "", {{'l', 0, 0}, {'i', 0, 106}}},
+    {"separators only", " \r\n\t \n", {{'i', 0, 0}}},
+    {"lone CR ends a line", "1\r2\n", {{'i', 1, 0}, {'l', 0, 0}, {'i', 2, 0}}},
+    {"lone CR keeps the next byte", "7 8\r9 10\n11", {{'i', 7, 0}, {'l', 0, 0}, {'i', 9, 0}, {'l', 0, 0}, {'i', 11, 0}}},
+    {"LF alone", "1 2\n3", {{'l', 0, 0}, {'i', 3, 0}}},
+    {"CR at the end of the file", "1\r", {{'i', 1, 0}, {'l', 0, 0}, {'i', 0, 106}}},
+    {"CR LF split across loads", split_crlf(), {{'i', 1, 0}, {'l', 0, 0}, {'l', 0, 0}, {'i', 4, 0}}},
+    {"items across lines", "1\n\n 2\t3 rest\nnext 4\n5", {{'i', 1, 0}, {'i', 2, 0}, {'i', 3, 0}, {'l', 0, 0}, {'i', 0, 106}, {'i', 4, 0}, {'l', 0, 0}, {'i', 5, 0}}},
+    // tokens
+    {"prefixes and signs", "+5 007 $1F &17 %101 -$10", {{'i', 5, 0}, {'i', 7, 0}, {'i', 31, 0}, {'i', 15, 0}, {'i', 5, 0}, {'i', -16, 0}}},
+    {"malformed token is consumed whole", "12abc 7", {{'i', 0, 106}, {'i', 7, 0}}},
+    {"sign apart from its digits", "- 5", {{'i', 0, 106}, {'i', 5, 0}}},
+    {"digit then comma", "5,6 7", {{'i', 0, 106}, {'i', 7, 0}}},
+    {"0x1A is an ordinary byte", "\x1a 3", {{'i', 0, 106}, {'i', 3, 0}}},
+    {"other control bytes too", "4\x01 3", {{'i', 0, 106}, {'i', 3, 0}}},
+    {"limits", "2147483647 -2147483648 2147483648 $FFFFFFFF", {{'i', 2147483647, 0}, {'i', INT32_MIN, 0}, {'i', 0, 106}, {'i', -1, 0}}},
+    {"token cut at 255 bytes", std::string(255, '0') + "42 9", {{'i', 0, 0}, {'i', 42, 0}, {'i', 9, 0}}},
+    {"long token beyond a buffer load", std::string(300, '1') + " 9", {{'i', 0, 106}, {'i', 0, 106}, {'i', 9, 0}}},
+};
+
+TEST_F(TextRead, Scripts)
+{
+    for (const auto& c : read_cases) {
+        TextFile f;
+        open(f, c.bytes);
+        for (size_t k = 0; k < c.steps.size(); ++k) {
+            const Step& s = c.steps[k];
+            int32_t value = 0;
+            if (s.op == 'i')
+                value = read_int(f);
+            else
+                read_line_end(f);
+            EXPECT_EQ(value, s.value) << c.name << ", step " << k;
+            EXPECT_EQ(take_io_error(), s.error) << c.name << ", step " << k;
+        }
+        close_file(f);
+    }
+}
+
+TEST_F(TextRead, FirstErrorOfAStatementIsKeptAndLaterItemsYieldZero)
+{
+    TextFile f;
+    open(f, "x 5 6\n");
+    EXPECT_EQ(read_int(f), 0);
+    EXPECT_EQ(read_int(f), 0);  // the error is pending: nothing is read
+    EXPECT_EQ(pending_io_error, 106);
+    EXPECT_EQ(take_io_error(), 106);
+    EXPECT_EQ(take_io_error(), 0);
+    EXPECT_EQ(read_int(f), 5);
+}
+
+TEST_F(TextRead, PendingErrorFreezesEveryOperation)
+{
+    TextFile f;
+    open(f, "1 2\n3\n");
+    pending_io_error = 7;
+    EXPECT_EQ(read_int(f), 0);
+    read_line_end(f);
+    close_file(f);
+    EXPECT_EQ(f.mode, FileMode::input);  // still open
+    open_read(f);
+    EXPECT_EQ(take_io_error(), 7);
+    EXPECT_EQ(read_int(f), 1);
+    EXPECT_EQ(read_int(f), 2);
+}
+
+TEST_F(TextRead, ModesAndOpening)
+{
+    TextFile never_bound;
+    open_read(never_bound);
+    EXPECT_EQ(take_io_error(), 102);
+    read_int(never_bound);
+    EXPECT_EQ(take_io_error(), 103);
+    close_file(never_bound);
+    EXPECT_EQ(take_io_error(), 103);
+
+    TextFile f;
+    assign_file(f, dir.write("in", "4"));
+    read_int(f);
+    EXPECT_EQ(take_io_error(), 103);  // bound but not open
+    open_read(f);
+    close_file(f);
+    EXPECT_EQ(take_io_error(), 0);
+    close_file(f);
+    EXPECT_EQ(take_io_error(), 103);
+
+    TextFile output;
+    bind_handle(output, 1, FileMode::output);
+    read_int(output);
+    EXPECT_EQ(take_io_error(), 104);
+    read_line_end(output);
+    EXPECT_EQ(take_io_error(), 104);
+}
+
+TEST_F(TextRead, OpenFailuresAndNames)
+{
+    struct OpenCase {
+        std::string name;
+        uint16_t error;
+    };
+    dir.write("sub/data", "8 9");
+    const OpenCase cases[] = {
+        {(dir.path() / "missing").string(), 2},
+        {(dir.path() / "no_such_dir/answer").string(), 3},
+        {(dir.path() / "sub/data/below_a_file").string(), 3},
+        {(dir.path() / "sub").string(), 5},
+        {(dir.path() / "sub/data").string(), 0},
+        {(dir.path() / "sub\\data").string(), 0},
+    };
+    for (const auto& c : cases) {
+        TextFile f;
+        assign_file(f, c.name);
+        open_read(f);
+        EXPECT_EQ(take_io_error(), c.error) << c.name;
+        EXPECT_EQ(f.mode, c.error == 0 ? FileMode::input : FileMode::closed) << c.name;
+        int32_t value = read_int(f);
+        if (c.error == 0) {
+            EXPECT_EQ(value, 8) << c.name;
+        } else {
+            EXPECT_EQ(take_io_error(), 103) << "a failed open leaves the file closed";
+        }
+    }
+}
+
+TEST_F(TextRead, ReopeningStartsAgainAtTheFirstByte)
+{
+    TextFile f;
+    open(f, "1 2 3");
+    EXPECT_EQ(read_int(f), 1);
+    EXPECT_EQ(read_int(f), 2);
+    open_read(f);
+    EXPECT_EQ(read_int(f), 1);
+    assign_file(f, dir.write("other", "6"));
+    open_read(f);
+    EXPECT_EQ(read_int(f), 6);
+}
+
+TEST_F(TextRead, EmptyNameReadsStandardInput)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    int saved = dup(0);
+    dup2(fds[0], 0);
+    close(fds[0]);
+    ASSERT_EQ(write(fds[1], "31 ", 3), 3);
+    ASSERT_EQ(write(fds[1], "41\n", 3), 3);
+    close(fds[1]);
+
+    TextFile f;
+    assign_file(f, "");
+    open_read(f);
+    EXPECT_EQ(read_int(f), 31);
+    EXPECT_EQ(read_int(f), 41);
+    close_file(f);  // a standard handle is never released
+    EXPECT_NE(fcntl(0, F_GETFD), -1);
+    dup2(saved, 0);
+    close(saved);
+}
+
+TEST_F(TextRead, ConsoleRefillMakesOneRequestPerLine)
+{
+    int master, slave;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(write(master, "12\n", 3), 3);
+    TextFile f;
+    bind_handle(f, slave, FileMode::input);
+    EXPECT_TRUE(f.console);
+    // Asking again after the line would block: a hang here fails the test.
+    alarm(10);
+    EXPECT_EQ(read_int(f), 12);
+    read_line_end(f);
+    ASSERT_EQ(write(master, "34\n", 3), 3);
+    EXPECT_EQ(read_int(f), 34);
+    alarm(0);
+    EXPECT_EQ(take_io_error(), 0);
+    close(master);
+    close(slave);
+}
+
+TEST_F(TextRead, PipeRefillGathersSeveralWrites)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "1", 1), 1);
+    ASSERT_EQ(write(fds[1], "23 4", 4), 4);
+    close(fds[1]);
+    TextFile f;
+    bind_handle(f, fds[0], FileMode::input);
+    EXPECT_FALSE(f.console);
+    EXPECT_EQ(read_int(f), 123);
+    EXPECT_EQ(f.end, 5);  // one load holds both writes
+    EXPECT_EQ(read_int(f), 4);
+    close(fds[0]);
+}
+
+}  // namespace
