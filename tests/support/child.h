@@ -1,0 +1,68 @@
+// run_child: start a built program as a child process with real files and
+// pipes, and collect what it wrote to standard output and how it ended.
+#pragma once
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "temp_dir.h"
+
+struct ChildResult {
+    std::string out;
+    int exit_code = -1;  // -1 when a signal ended it
+    int signal = 0;
+};
+
+// run_child runs argv[0] with the given arguments in `cwd`, feeding `input`
+// (nullptr: /dev/null) to standard input; stdout goes to a file, stderr is
+// inherited. `launcher` words, when given, come before the program.
+enum class Output { file, refused };
+
+inline ChildResult run_child(const std::vector<std::string>& argv, const std::string& cwd,
+                             const std::string* input = nullptr, Output output = Output::file)
+{
+    TempDir io;
+    std::string in_path = input ? io.write("stdin", *input) : std::string("/dev/null");
+    std::string out_path = (io.path() / "stdout").string();
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+    int refused[2] = {-1, -1};
+    if (output == Output::refused && pipe(refused) == 0) {
+        close(refused[0]);  // nobody reads: every write is refused
+        posix_spawn_file_actions_adddup2(&actions, refused[1], 1);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+    posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    ChildResult result;
+    pid_t pid;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        if (refused[1] >= 0)
+            close(refused[1]);
+        return result;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    if (refused[1] >= 0)
+        close(refused[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status))
+        result.exit_code = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.signal = WTERMSIG(status);
+    if (output == Output::file)
+        result.out = TempDir::read(out_path);
+    return result;
+}
