@@ -13,6 +13,10 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -297,6 +301,22 @@ void remove_fault_handler()
     fault_path = nullptr;
 }
 
+// AddressSanitizer must be told of the stack switch, on both sides of it.
+#if defined(__SANITIZE_ADDRESS__)
+void* fake_stack;
+const void* old_bottom;
+size_t old_size;
+void entered_stack() { __sanitizer_finish_switch_fiber(fake_stack, &old_bottom, &old_size); }
+void leaving_stack() { __sanitizer_start_switch_fiber(&fake_stack, old_bottom, old_size); }
+void entering_stack(void* bottom, size_t size) { __sanitizer_start_switch_fiber(&fake_stack, bottom, size); }
+void left_stack() { __sanitizer_finish_switch_fiber(fake_stack, nullptr, nullptr); }
+#else
+void entered_stack() {}
+void leaving_stack() {}
+void entering_stack(void*, size_t) {}
+void left_stack() {}
+#endif
+
 void run_main_body(void (*body)())
 {
     void* map = mmap(nullptr, stack_reserve + guard_size, PROT_READ | PROT_WRITE,
@@ -308,20 +328,30 @@ void run_main_body(void (*body)())
     stack_low = static_cast<char*>(map);
     mprotect(stack_low, guard_size, PROT_NONE);
     char* top = stack_low + stack_reserve + guard_size;
-    // rbp = 0 marks the end of the frame chain for the report's walk.
+    entering_stack(stack_low + guard_size, stack_reserve);
+    // The three calls go through callee-saved registers. rbp = 0 marks the
+    // end of the frame chain for the report's walk.
+    register void (*enter)() asm("r13") = entered_stack;
+    register void (*run)() asm("r14") = body;
+    register void (*leave)() asm("r15") = leaving_stack;
+    static void* saved_sp;
+    static void* saved_bp;
     asm volatile(
-        "mov %%rsp, %%rbx\n\t"
-        "mov %%rbp, %%r12\n\t"
+        "mov %%rsp, %[sp]\n\t"
+        "mov %%rbp, %[bp]\n\t"
         "mov %[top], %%rsp\n\t"
         "xor %%ebp, %%ebp\n\t"
-        "call *%[body]\n\t"
-        "mov %%r12, %%rbp\n\t"
-        "mov %%rbx, %%rsp\n\t"
-        :
-        : [top] "r"(top), [body] "r"(body)
-        : "rbx", "r12", "rax", "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11",
+        "call *%[enter]\n\t"
+        "call *%[run]\n\t"
+        "call *%[leave]\n\t"
+        "mov %[bp], %%rbp\n\t"
+        "mov %[sp], %%rsp\n\t"
+        : [sp] "+m"(saved_sp), [bp] "+m"(saved_bp)
+        : [top] "r"(top), [enter] "r"(enter), [run] "r"(run), [leave] "r"(leave)
+        : "rax", "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11",
           "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
           "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15", "memory", "cc");
+    left_stack();
 }
 
 bool stack_contains(const void* p, uintptr_t size)

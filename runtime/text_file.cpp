@@ -71,22 +71,31 @@ void flush_step(TextFile& f)
         write_out(f);
 }
 
-void append(TextFile& f, const char* bytes, size_t n, char fill = 0)
+// put copies n bytes, or writes n blanks when bytes is null.
+void put(unsigned char* to, const char* bytes, size_t n)
+{
+    if (n == 0)
+        return;
+    if (bytes)
+        std::memcpy(to, bytes, n);
+    else
+        std::memset(to, ' ', n);
+}
+
+// append fills the buffer, writing it out each time it overflows; a buffer
+// that becomes exactly full waits for the next byte or the flush.
+void append(TextFile& f, const char* bytes, size_t n)
 {
     while (n > 0u + TextFile::buffer_size - f.position) {
         size_t room = TextFile::buffer_size - f.position;
+        put(f.buffer + f.position, bytes, room);
         if (bytes)
-            std::memcpy(f.buffer + f.position, bytes, room), bytes += room;
-        else
-            std::memset(f.buffer + f.position, fill, room);
+            bytes += room;
         n -= room;
         f.position = TextFile::buffer_size;
         write_out(f);
     }
-    if (bytes)
-        std::memcpy(f.buffer + f.position, bytes, n);
-    else
-        std::memset(f.buffer + f.position, fill, n);
+    put(f.buffer + f.position, bytes, n);
     f.position = static_cast<uint16_t>(f.position + n);
 }
 
@@ -109,7 +118,8 @@ bool reading_allowed(TextFile& f)
 void bind(TextFile& f, std::string_view name)
 {
     name = cut_to_255(name);
-    std::memcpy(f.name, name.data(), name.size());
+    if (!name.empty())
+        std::memcpy(f.name, name.data(), name.size());
     f.name_length = static_cast<uint8_t>(name.size());
     f.mode = FileMode::closed;
     f.on_std_handle = false;
@@ -230,7 +240,7 @@ void write_field(TextFile& f, std::string_view s, int32_t width)
     }
     int64_t blanks = static_cast<int64_t>(width) - static_cast<int64_t>(s.size());
     if (blanks > 0)
-        append(f, nullptr, static_cast<size_t>(blanks), ' ');
+        append(f, nullptr, static_cast<size_t>(blanks));
     append(f, s.data(), s.size());
 }
 

@@ -74,6 +74,13 @@ void show_arguments()
     check_io();
 }
 
+// The faults are the point of these scenarios: the checker of undefined
+// behaviour would stop them before the processor does.
+#define DELIBERATE __attribute__((no_sanitize("undefined"), noinline))
+DELIBERATE void int_divide() { sink = int_min / int_zero; }
+DELIBERATE void int_overflow_divide() { sink = int_min / minus_one; }
+DELIBERATE void null_store() { *null_pointer = 1; }
+
 struct Scenario {
     const char* name;
     void (*run)();
@@ -83,12 +90,12 @@ const Scenario scenarios[] = {
     {"return", [] { say("body ran"); }},
     {"halt", [] { say("before halt"); halt(3); say("after halt"); }},
     {"cut-statement", [] { write_str(std_output, "unfinished", 0); halt(0); }},
-    {"read", [] { read_checked(); }},
+    {"read", read_checked},
     {"deep", [] { recurse(300); }},
     {"error-256", [] { run_error(256); }},
     {"pending-then-stop", [] { write_str(std_input, "x", 0); run_error(201); }},
-    {"int-divide", [] { sink = int_min / int_zero; }},
-    {"int-overflow-divide", [] { sink = int_min / minus_one; }},
+    {"int-divide", int_divide},
+    {"int-overflow-divide", int_overflow_divide},
     {"double-divide", [] { sink = 1.0 / double_zero; }},
     {"double-overflow", [] { sink = double_big * double_big; }},
     {"double-invalid", [] { sink = double_zero / double_zero; }},
@@ -97,8 +104,7 @@ const Scenario scenarios[] = {
     {"extended-divide", [] { long double x = 1.0L / extended_zero; sink = static_cast<double>(x != 0); }},
     {"extended-overflow", [] { long double x = extended_big * extended_big; sink = static_cast<double>(x != 0); }},
     {"extended-invalid", [] { long double x = extended_zero / extended_zero; sink = static_cast<double>(x != 0); }},
-    {"float-then-continue", [] { sink = 1.0 / double_zero; }},
-    {"segv", [] { *null_pointer = 1; }},
+    {"segv", null_store},
     {"stack", [] { sink = overflow_stack(0); }},
     {"illegal", [] { __builtin_trap(); }},
     {"args", show_arguments},

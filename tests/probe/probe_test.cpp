@@ -44,8 +44,8 @@ TEST(Probe, CheckedReadReportsTheCallChain)
     EXPECT_EQ(report.number, 106);
     EXPECT_EQ(report.begin, 0u);
     EXPECT_EQ(report.end, r.out.size());
-    // read_checked -> scenario -> main_body -> the library's call of it.
-    EXPECT_EQ(report.frames.size(), 3u) << r.out;
+    // Out of read_checked into main_body, out of main_body into the library.
+    EXPECT_EQ(report.frames.size(), 2u) << r.out;
     EXPECT_NE(report.frames[0], report.frames[1]);
 
     r = probe({"read", "no_such_dir/file"});
