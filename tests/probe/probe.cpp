@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "command_line.h"
+#include "error_report.h"
 #include "program.h"
 #include "text_file.h"
 
@@ -81,6 +82,21 @@ DELIBERATE void int_divide() { sink = int_min / int_zero; }
 DELIBERATE void int_overflow_divide() { sink = int_min / minus_one; }
 DELIBERATE void null_store() { *null_pointer = 1; }
 
+// show_fpu writes the meaningful bits of the x87 control word (one
+// reserved bit always reads as 1) and the SSE control bits.
+void show_fpu()
+{
+    uint16_t control = 0;
+    uint32_t sse = 0;
+    asm volatile("fnstcw %0" : "=m"(control));
+    asm volatile("stmxcsr %0" : "=m"(sse));
+    write_str(std_output, hex_str(control & 0x1F3F, 4).view(), 0);
+    write_str(std_output, " ", 0);
+    write_str(std_output, hex_str(sse & 0xFFC0, 4).view(), 0);
+    write_line_end(std_output);
+    check_io();
+}
+
 struct Scenario {
     const char* name;
     void (*run)();
@@ -108,6 +124,7 @@ const Scenario scenarios[] = {
     {"stack", [] { sink = overflow_stack(0); }},
     {"illegal", [] { __builtin_trap(); }},
     {"args", show_arguments},
+    {"fpu", show_fpu},
     {"program", [] { write_str(std_output, arg(0), 0); write_line_end(std_output); check_io(); }},
     {"closed-output", [] { say("refused"); }},
 };

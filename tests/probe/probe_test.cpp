@@ -139,9 +139,18 @@ TEST(Probe, StopWhileAnErrorIsPendingPrintsNothing)
 
 TEST(Probe, RefusedOutputIs101NotASignal)
 {
-    auto r = probe({"closed-output"}, Output::refused);
-    EXPECT_EQ(r.signal, 0);
-    EXPECT_EQ(r.exit_code, 101);
+    for (Output output : {Output::refused, Output::full}) {
+        auto r = probe({"closed-output"}, output);
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exit_code, 101);
+    }
+}
+
+TEST(Probe, FloatingPointUnitIsSetAtStart)
+{
+    // x87: 64-bit precision, nearest, only invalid, zero-divide and overflow
+    // unmasked; SSE: the same three unmasked.
+    EXPECT_EQ(probe({"fpu"}).out, "1332 1900\r\n");
 }
 
 TEST(Probe, ArgumentsAreCutAndBounded)

@@ -19,7 +19,7 @@ struct ChildResult {
 // run_child runs argv[0] with the given arguments in `cwd`, feeding `input`
 // (nullptr: /dev/null) to standard input; stdout goes to a file, stderr is
 // inherited. `launcher` words, when given, come before the program.
-enum class Output { file, refused };
+enum class Output { file, refused, full };
 
 inline ChildResult run_child(const std::vector<std::string>& argv, const std::string& cwd,
                              const std::string* input = nullptr, Output output = Output::file)
@@ -35,6 +35,8 @@ inline ChildResult run_child(const std::vector<std::string>& argv, const std::st
     if (output == Output::refused && pipe(refused) == 0) {
         close(refused[0]);  // nobody reads: every write is refused
         posix_spawn_file_actions_adddup2(&actions, refused[1], 1);
+    } else if (output == Output::full) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
     } else {
         posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
