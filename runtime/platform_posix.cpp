@@ -247,6 +247,9 @@ Fault classify(int sig, const siginfo_t* info)
 
 [[noreturn]] void enter_error_path(uint16_t number, bool reset_fpu, const void* address, const void* frame)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_finish_switch_fiber(nullptr, nullptr, nullptr);
+#endif
     fault_path(number, reset_fpu, address, frame);
     _exit(255);  // the path never returns
 }
@@ -272,6 +275,9 @@ void on_fault(int sig, siginfo_t* info, void* context)
     r[REG_RCX] = r[REG_RBP];
     r[REG_RSP] = reinterpret_cast<greg_t>(error_stack + sizeof error_stack - 8);
     r[REG_RIP] = reinterpret_cast<greg_t>(&enter_error_path);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_start_switch_fiber(nullptr, error_stack, sizeof error_stack);
+#endif
 }
 
 }  // namespace
