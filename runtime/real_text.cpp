@@ -3,14 +3,13 @@
 // value always gives one text whatever the compiler would have preferred.
 //
 // The working text starts as " 0": a blank that becomes the sign, and a spare
-// zero that takes a carry out of the first digit. It never holds more than
-// 255 bytes; zeros that would pass that are cut later anyway.
+// zero that takes a carry out of the first digit. It holds at most 255 bytes;
+// leading zeros of a tiny value that would pass that are cut later anyway.
 //
-// Traps: the programs run with the invalid, zero-divide and overflow
-// exceptions unmasked. Specials are settled by their bits before any
-// arithmetic, every finite pattern is put into the form the FPU accepts, the
-// quotient chain only divides, and every value turned into an integer is a
-// single digit, so no step can trap.
+// The programs run with the invalid, zero-divide and overflow traps armed.
+// Specials are settled by their bits before any arithmetic, every finite
+// pattern is put into a form the FPU accepts, the quotient chain only
+// divides, and only single digits become integers, so no step can trap.
 #include "real_text.h"
 
 #include <algorithm>
@@ -43,8 +42,7 @@ long double from_bits(uint16_t sign_exponent, uint64_t mantissa)
 // chain; it is given by its bits so that every build compares against the
 // same number.
 struct Format {
-    int32_t default_width;
-    int32_t minimum_width;
+    int32_t default_width, minimum_width;
     int32_t exponent_field;  // "E", the sign, and at least exponent_field - 2 digits
     int32_t digits;          // significant digits computed
     uint16_t margin_exponent;
@@ -56,6 +54,8 @@ constexpr Format extended_format{25, 10, 6, 17, 0x3FC9, 0xE69594BEC44DE13E};
 
 const Format& format_of(RealKind kind) { return kind == RealKind::Extended ? extended_format : double_format; }
 
+long double margin_of(const Format& f) { return from_bits(f.margin_exponent, f.margin_mantissa); }
+
 long double frac(long double x) { return x - std::trunc(x); }
 
 // magnitude gives |v| of a finite pattern in the form the FPU computes with.
@@ -64,17 +64,12 @@ long double frac(long double x) { return x - std::trunc(x); }
 // exponent allows; what is still unnormal at the lowest exponent is a denormal.
 long double magnitude(ExtendedBits b)
 {
-    int exponent = b.sign_exponent & exponent_ones;
+    int exponent = std::max(b.sign_exponent & exponent_ones, 1);
     uint64_t m = b.mantissa;
     if (m == 0)
         return 0;
-    if (exponent == 0 && (m & integer_bit) == 0)
-        return from_bits(0, m);
-    exponent = std::max(exponent, 1);
-    while ((m & integer_bit) == 0 && exponent > 1) {
+    for (; (m & integer_bit) == 0 && exponent > 1; --exponent)
         m <<= 1;
-        --exponent;
-    }
     if ((m & integer_bit) == 0)
         exponent = 0;
     return from_bits(static_cast<uint16_t>(exponent), m);
@@ -103,13 +98,10 @@ void erase_at(ShortString& s, int at)
 // The spare zero at index 1 always takes the carry; the sign is never touched.
 void carry_into(ShortString& s, int at)
 {
-    for (; at >= 1; --at) {
-        if (s.bytes[at] < '9') {
-            ++s.bytes[at];
-            return;
-        }
+    for (; at >= 1 && s.bytes[at] == '9'; --at)
         s.bytes[at] = '0';
-    }
+    if (at >= 1)
+        ++s.bytes[at];
 }
 
 // append_digit appends '0' + digit; a digit of ten becomes '0' and a carry.
@@ -216,11 +208,10 @@ void fixed_form(Work& w, bool negative)
             while (s.length < d + w.exponent + w.decimals)
                 s.push_back('0');
         point = d + w.exponent - 1;
-        insert_chars(s, point, '.', 1);
     } else {
         insert_chars(s, d - 2, '0', -w.exponent);
-        insert_chars(s, point, '.', 1);
     }
+    insert_chars(s, point, '.', 1);
     int32_t end = w.decimals > 0 ? point + 1 + w.decimals : point;
     while (s.length < end)
         s.push_back('0');
@@ -232,8 +223,7 @@ void fixed_form(Work& w, bool negative)
 ShortString finite_text(ExtendedBits bits, const Format& format, int32_t& width, int32_t decimals)
 {
     bool negative = (bits.sign_exponent & sign_bit) != 0;
-    Work w{format, from_bits(format.margin_exponent, format.margin_mantissa), magnitude(bits), format.digits,
-           std::min(decimals, format.digits), 0, {}};
+    Work w{format, margin_of(format), magnitude(bits), format.digits, std::min(decimals, format.digits), 0, {}};
     if (decimals < 0) {
         if (0 <= width && width < format.minimum_width)
             width = format.minimum_width;
@@ -266,11 +256,7 @@ ShortString finite_text(ExtendedBits bits, const Format& format, int32_t& width,
 }  // namespace
 
 // rounding_margin: the kind's margin, for tests that pin its bits.
-long double rounding_margin(RealKind kind)
-{
-    const Format& format = format_of(kind);
-    return from_bits(format.margin_exponent, format.margin_mantissa);
-}
+long double rounding_margin(RealKind kind) { return margin_of(format_of(kind)); }
 
 ShortString real_to_text(long double v, RealKind kind, int32_t width, int32_t decimals)
 {

@@ -17,5 +17,9 @@ constexpr int32_t no_width = -32767;
 // The result is at most 255 characters: padding beyond that is write_real's.
 ShortString real_to_text(long double v, RealKind kind, int32_t width, int32_t decimals);
 
+// rounding_margin: the kind's margin, built from its bit pattern; the
+// formatter treats values within it of a digit boundary as on it.
+long double rounding_margin(RealKind kind);
+
 // write_real writes real_to_text(v, ...) right-aligned in `width` as write_str does.
 void write_real(TextFile& f, long double v, int32_t width, int32_t decimals, RealKind kind);
