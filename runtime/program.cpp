@@ -9,19 +9,8 @@ uint16_t error_code;
 const void* error_address;
 const void* error_frame;
 
-namespace {
-
-// caller_frame: the frame of the routine that called the current one.
+// CALLER_FRAME: the frame of the routine that called the current one.
 #define CALLER_FRAME() (*static_cast<void* const*>(__builtin_frame_address(0)))
-
-void fault_path(uint16_t number, bool reset, const void* address, const void* frame)
-{
-    if (reset)
-        reset_fpu();
-    run_error_at(number, address, frame);
-}
-
-}  // namespace
 
 void reset_fpu()
 {
@@ -66,16 +55,4 @@ void program_exit()
         write_report();
     platform::remove_fault_handler();
     platform::exit_process(exit_code);
-}
-
-void program_start(int argc, char** argv)
-{
-    platform::install_fault_handler(fault_path);
-    reset_fpu();
-    // The library's own start-up precedes the program's statements.
-    bind_standard_files();
-    platform::keep_arguments(argc, argv);
-    pending_io_error = 0;
-    platform::run_main_body(main_body);
-    program_exit();
 }

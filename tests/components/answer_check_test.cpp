@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "answer_check.h"
@@ -23,9 +24,17 @@ std::unique_ptr<SegmentTable> corner_table()
     return table;
 }
 
+std::unique_ptr<AnswerCheck> started(const SegmentTable& table)
+{
+    auto check = std::make_unique<AnswerCheck>();
+    start_answer(table, *check);
+    return check;
+}
+
 TEST(FindComponent, EndpointsOnly)
 {
     auto table = corner_table();
+    auto check = started(*table);
     struct Row {
         int16_t x, y, component;
     };
@@ -35,16 +44,44 @@ TEST(FindComponent, EndpointsOnly)
         {-9, -9, 3},                           // a zero-length segment's point
         {2, 0, -1},  {4, 3, -1},               // interior points name nothing
         {2, 1, -1},  {5, 3, -1},  {7, 4, -1},  // swapped coordinates
-        {0, 4, -1},                            // first x with second y
+        {0, 4, -1},  {-9, 9, -1}, {9, -9, -1}, // mixed coordinates and signs
     };
     for (const Row& r : rows)
-        EXPECT_EQ(find_component(*table, r.x, r.y), r.component) << r.x << ", " << r.y;
+        EXPECT_EQ(find_component(*check, r.x, r.y), r.component) << r.x << ", " << r.y;
 }
 
 TEST(FindComponent, NoSegments)
 {
     SegmentTable table{};
-    EXPECT_EQ(find_component(table, 0, 0), -1);
+    auto check = started(table);
+    EXPECT_EQ(find_component(*check, 0, 0), -1);
+    EXPECT_EQ(find_component(*check, -1, -1), -1);
+}
+
+// The lookup agrees with a scan for the first segment holding the point.
+TEST(FindComponent, MatchesAScanOverRandomTables)
+{
+    std::mt19937 rng(99);
+    auto table = std::make_unique<SegmentTable>();
+    auto check = std::make_unique<AnswerCheck>();
+    for (int set = 0; set < 300; ++set) {
+        table->segment_count = static_cast<int16_t>(rng() % 80);
+        std::uniform_int_distribution<int> coord(-5, 5);
+        for (int i = 1; i <= table->segment_count; ++i)
+            table->segments[i] = {low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), 0};
+        number_components(*table);
+        start_answer(*table, *check);
+        for (int16_t x = -6; x <= 6; ++x)
+            for (int16_t y = -6; y <= 6; ++y) {
+                int16_t expected = -1;
+                for (int j = table->segment_count; j >= 1; --j) {
+                    const Segment& s = table->segments[j];
+                    if ((s.x1 == x && s.y1 == y) || (s.x2 == x && s.y2 == y))
+                        expected = s.component;
+                }
+                ASSERT_EQ(find_component(*check, x, y), expected) << "set " << set << " at " << x << ", " << y;
+            }
+    }
 }
 
 TEST(ClaimPoint, Sequences)
@@ -65,19 +102,23 @@ TEST(ClaimPoint, Sequences)
     auto table = corner_table();
     for (size_t k = 0; k < sequences.size(); ++k) {
         SCOPED_TRACE(k);
-        ClaimTable claims{};
-        reset_claims(claims, table->component_count);
+        auto check = started(*table);
         for (const Claim& c : sequences[k])
-            EXPECT_EQ(claim_point(*table, claims, c.x, c.y), c.verdict) << c.x << ", " << c.y;
+            EXPECT_EQ(claim_point(*check, c.x, c.y), c.verdict) << c.x << ", " << c.y;
     }
 }
 
-TEST(ClaimPoint, ResetMarksEveryComponentUnclaimed)
+TEST(ClaimPoint, StartMarksEveryComponentUnclaimed)
 {
-    ClaimTable claims{};
-    reset_claims(claims, max_segments);
-    for (int c = 1; c <= max_segments; ++c)
-        EXPECT_TRUE(claims.unclaimed[c]) << c;
+    auto table = std::make_unique<SegmentTable>();
+    table->segment_count = max_segments;
+    for (int i = 1; i <= max_segments; ++i)
+        table->segments[i] = {low_16(3 * i), 0, low_16(3 * i), 1, 0};
+    number_components(*table);
+    auto check = started(*table);
+    for (int i = max_segments; i >= 1; --i)
+        EXPECT_EQ(claim_point(*check, low_16(3 * i), 1), PointVerdict::claimed) << i;
+    EXPECT_EQ(claim_point(*check, 3, 0), PointVerdict::repeated_component);
 }
 
 }  // namespace

@@ -8,10 +8,6 @@
 #include "segments.h"
 #include "text_file.h"
 
-// The library's program_start, linked in with check_io, names a main body;
-// this binary runs GoogleTest's main instead and never calls it.
-void main_body() {}
-
 namespace {
 
 class ReadSegments : public ::testing::Test {

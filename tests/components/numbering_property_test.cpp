@@ -112,6 +112,30 @@ TEST(NumberingProperty, MatchesUnionFindOverExactIntersections)
     EXPECT_GT(multi_segment_components, sets / 2);
 }
 
+TEST(NumberingProperty, MatchesUnionFindOnFullTables)
+{
+    // Short segments on a wide field: many components, some long chains,
+    // spread over every block of the table.
+    std::mt19937 rng(31);
+    auto table = std::make_unique<SegmentTable>();
+    for (int set = 0; set < 20; ++set) {
+        table->segment_count = max_segments;
+        std::uniform_int_distribution<int> coord(-200, 200), step(-12, 12);
+        for (int i = 1; i <= max_segments; ++i) {
+            int x = coord(rng), y = coord(rng);
+            table->segments[i] = {low_16(x), low_16(y), low_16(x + step(rng)), low_16(y + step(rng)), 0};
+        }
+        number_components(*table);
+        std::vector<int> expected = model_components(*table), got;
+        for (int i = 1; i <= max_segments; ++i)
+            got.push_back(table->segments[i].component);
+        ASSERT_EQ(got, expected) << "set " << set;
+        ASSERT_EQ(table->component_count, *std::max_element(expected.begin(), expected.end()));
+        ASSERT_GT(table->component_count, 1);
+        ASSERT_LT(table->component_count, max_segments * 9 / 10) << "too few contacts to prove much";
+    }
+}
+
 TEST(TouchProperty, MatchesTheModelOverTheWholeRange)
 {
     std::mt19937 rng(7);

@@ -2,6 +2,7 @@
 // the answer value of a best chain listed with everything within it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -56,13 +57,24 @@ std::vector<int32_t> best_answer(const std::vector<StoneInput>& stones, const mo
     return numbers;
 }
 
+// Coverage of the generated inputs, so that a generator gone bland shows.
+struct Seen {
+    int long_chains = 0;   // best chain of 3 or more stones
+    int nested = 0;        // a best answer holding stones within its chain
+    int negative = 0;      // some radius below 0
+};
+
 void check_against_model(Shape shape, uint32_t seed, int cases)
 {
     std::mt19937 rng(seed);
+    Seen seen;
     int failures = 0;
     for (int c = 0; c < cases && failures < 5; ++c) {
         std::vector<StoneInput> input = random_stones(rng, shape);
         model::Best best = model::best_chain(input);
+        seen.long_chains += best.chain.size() >= 3;
+        seen.nested += model::covered(input, best.chain).size() > best.chain.size();
+        seen.negative += std::any_of(input.begin(), input.end(), [](const StoneInput& s) { return s.radius < 0; });
         load_table(input);
         compute_optimum();
         double found = optimum;
@@ -73,6 +85,9 @@ void check_against_model(Shape shape, uint32_t seed, int cases)
         EXPECT_TRUE(values_agree(found, value)) << "verdict on " << describe(input);
         failures += ::testing::Test::HasFailure();
     }
+    EXPECT_GT(seen.long_chains, cases / 20);
+    EXPECT_GT(seen.nested, cases / 10);
+    EXPECT_EQ(seen.negative > cases / 4, shape.min_radius < 0);
 }
 
 TEST(OptimumProperty, MatchesModelWithRadiiZeroOrMore) { check_against_model({0}, 1, 20000); }

@@ -1,0 +1,38 @@
+// Checking the points of an answer against the numbered components.
+//
+// Contracts:
+// - A point names a component only when it equals an endpoint of one of its
+//   segments; a point inside a segment names nothing.
+// - An AnswerCheck is a fixed table: one flag per component, indexed from 1
+//   like the components, and every endpoint of the table it was started on,
+//   sorted for lookup. Nothing allocates.
+#pragma once
+#include <cstdint>
+
+#include "segments.h"
+
+struct Endpoint {
+    uint32_t key;  // x in the high half, y in the low half
+    int16_t component;
+};
+
+struct AnswerCheck {
+    bool unclaimed[max_segments + 1];  // true while no answer point names the component
+    Endpoint endpoints[2 * max_segments];
+    int16_t endpoint_count;
+};
+
+enum class PointVerdict { claimed, unknown_point, repeated_component };
+
+// start_answer indexes the endpoints of the numbered table and marks its
+// components 1..component_count unclaimed.
+void start_answer(const SegmentTable& table, AnswerCheck& check);
+
+// find_component: the component of a segment with (x, y) as an endpoint, or
+// -1 when the point is no endpoint at all. All segments sharing an endpoint
+// touch there, so it does not matter which one is found.
+int16_t find_component(const AnswerCheck& check, int16_t x, int16_t y);
+
+// claim_point claims the component that (x, y) names. It changes nothing
+// when the point is no endpoint or its component was claimed before.
+PointVerdict claim_point(AnswerCheck& check, int16_t x, int16_t y);

@@ -1,0 +1,61 @@
+// Segments in the plane, the touch test, and component numbering.
+//
+// Contracts:
+// - Every coordinate and number is a 16-bit signed value; what is read as a
+//   32-bit integer keeps its low 16 bits (low_16), with no range check.
+// - A SegmentTable is a fixed table: entries 1..segment_count are used,
+//   entry 0 never; nothing allocates.
+// - The touch test is exact for every 16-bit coordinate.
+#pragma once
+#include <cstdint>
+
+constexpr int16_t max_segments = 1000;
+
+struct Segment {
+    int16_t x1, y1, x2, y2;
+    int16_t component;  // -1 while not yet labelled, then 1..component_count
+};
+
+// SegmentBoxes: the bounding boxes of the segments in the order of their
+// left edges, one array per field, each segment's label beside its box.
+// The boxes that can meet a given one then lie in a run of positions, and
+// the search for touching candidates reads a few blocks of plain arrays.
+struct SegmentBoxes {
+    static constexpr int block = 16;
+    static constexpr int blocks = (max_segments + block - 1) / block;
+    static constexpr int size = blocks * block;
+    int16_t lo_x[size], hi_x[size], lo_y[size], hi_y[size];
+    int16_t label[size];                 // component of the segment; padding 0
+    int16_t segment[size];               // the segment at each position
+    int16_t position[max_segments + 1];  // the position of each segment
+    int16_t reach[blocks];               // the largest hi_x of each block
+    int16_t open[blocks];                // unlabelled segments of each block
+    int16_t used_blocks;
+};
+
+struct SegmentTable {
+    Segment segments[max_segments + 1];  // indexed from 1
+    int16_t segment_count;
+    int16_t component_count;
+    SegmentBoxes boxes;  // filled by number_components
+};
+
+// low_16: the low 16 bits of v, two's complement (40000 is -25536, 65539 is 3).
+constexpr int16_t low_16(int32_t v) { return static_cast<int16_t>(v); }
+
+// ranges_overlap: whether the closed ranges [a1, a2] and [b1, b2] (either
+// order) share at least one value.
+bool ranges_overlap(int16_t a1, int16_t a2, int16_t b1, int16_t b2);
+
+// orientation: the side of the line through s on which (px, py) lies:
+// 1 to the left, -1 to the right, 0 on the line.
+int16_t orientation(const Segment& s, int16_t px, int16_t py);
+
+// segments_touch: whether s and t share at least one point.
+bool segments_touch(const Segment& s, const Segment& t);
+
+// number_components labels segments 1..segment_count and sets
+// component_count; components are numbered in the order of their
+// lowest-numbered segment. A segment_count of 0 or less gives no component;
+// it may not exceed max_segments.
+void number_components(SegmentTable& table);
