@@ -258,11 +258,14 @@ Fault classify(int sig, const siginfo_t* info)
 // returns, the thread runs enter_error_path on a stack of its own.
 void on_fault(int sig, siginfo_t* info, void* context)
 {
+    // A fault on the error path itself is the OS's: resuming would loop.
+    static bool resumed;
     Fault fault = classify(sig, info);
-    if (fault.number == 0 || fault_path == nullptr) {
+    if (fault.number == 0 || fault_path == nullptr || resumed) {
         signal(sig, SIG_DFL);  // the fault repeats and the OS ends the process
         return;
     }
+    resumed = true;
     auto* uc = static_cast<ucontext_t*>(context);
     greg_t* r = uc->uc_mcontext.gregs;
     if (uc->uc_mcontext.fpregs != nullptr) {

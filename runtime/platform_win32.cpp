@@ -40,12 +40,8 @@ size_t own_path_length;
 
 Handle std_handle(StdStream which)
 {
-    DWORD id = STD_INPUT_HANDLE;
-    if (which == StdStream::output)
-        id = STD_OUTPUT_HANDLE;
-    else if (which == StdStream::error)
-        id = STD_ERROR_HANDLE;
-    return reinterpret_cast<Handle>(GetStdHandle(id));
+    const DWORD ids[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    return reinterpret_cast<Handle>(GetStdHandle(ids[static_cast<int>(which)]));
 }
 
 Handle open_existing(std::string_view name, uint32_t& error)
@@ -138,25 +134,7 @@ struct Fault {
     bool reset_fpu;
 };
 
-// sse_fault names the trap behind the multiple-trap codes by the unmasked
-// flags that SSE arithmetic left in MXCSR.
-Fault sse_fault(DWORD mxcsr)
-{
-    DWORD raised = mxcsr & ~(mxcsr >> 7) & 0x3F;
-    if (raised & 0x01)
-        return {207, true};
-    if (raised & 0x04)
-        return {200, true};
-    if (raised & 0x08)
-        return {205, true};
-    if (raised & 0x10)
-        return {206, true};
-    if (raised & 0x02)
-        return {216, true};
-    return {0, false};
-}
-
-Fault classify(DWORD code, const CONTEXT& c)
+Fault classify(DWORD code)
 {
     switch (code) {
     case EXCEPTION_SINGLE_STEP:
@@ -174,8 +152,6 @@ Fault classify(DWORD code, const CONTEXT& c)
     case EXCEPTION_INT_DIVIDE_BY_ZERO: return {200, false};
     case EXCEPTION_INT_OVERFLOW: return {215, false};
     case EXCEPTION_STACK_OVERFLOW: return {202, false};
-    case STATUS_FLOAT_MULTIPLE_FAULTS:
-    case STATUS_FLOAT_MULTIPLE_TRAPS: return sse_fault(c.MxCsr);
     default: return {0, false};
     }
 }
@@ -192,7 +168,8 @@ Fault classify(DWORD code, const CONTEXT& c)
 LONG redirect(EXCEPTION_POINTERS* e)
 {
     CONTEXT& c = *e->ContextRecord;
-    Fault fault = classify(e->ExceptionRecord->ExceptionCode, c);
+    Fault fault = classify(e->ExceptionRecord->ExceptionCode);
+    // A fault inside the error path itself is left to the OS, not re-entered.
     if (fault.number == 0 || fault_path == nullptr || in_error_path)
         return EXCEPTION_CONTINUE_SEARCH;
     in_error_path = true;
@@ -232,8 +209,10 @@ bool in_own_image(const void* address)
     return at >= image_low && at < image_high;
 }
 
-// A stack overflow is taken wherever it happens: 64-bit dispatch may never
-// reach the filter from an exhausted stack.
+// first_chance runs before any frame-based handler. It takes the faults of
+// the program's own code, whose frames carry no unwind data, and a stack
+// overflow anywhere: 64-bit dispatch may never reach the filter from an
+// exhausted stack.
 LONG WINAPI first_chance(EXCEPTION_POINTERS* e)
 {
     if (e->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW ||

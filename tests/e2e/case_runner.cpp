@@ -107,6 +107,9 @@ std::string program_text(const std::string& path)
     return "Z:" + replace_all(fs::absolute(path).string(), "/", "\\");
 }
 
+// PrintTo names a case in failure messages instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.program << "/" << c.folder.filename().string(); }
+
 class Cases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Cases, Run)

@@ -1,10 +1,11 @@
 // The speed test's console dialogue, seen from outside: the built program
-// runs as a child on real files and pipes.
+// runs as a child on real files, pipes and a pseudo-terminal.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <regex>
 #include <string>
 #include <sys/resource.h>
@@ -107,15 +108,17 @@ TEST(Dialogue, FourLinesThenTheEnd)
 }
 
 // "Testin... " is written out on its own before the workload, and "valmis"
-// only after it; the prompt stays until a line arrives.
+// only after it; on a console the prompt stays until the user ends a line.
 TEST(Dialogue, ShowsEachStatementAndWaitsForEnter)
 {
-    int in[2], out[2];
-    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+    int console, terminal, out[2];
+    ASSERT_EQ(openpty(&console, &terminal, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(fcntl(console, F_SETFD, FD_CLOEXEC), 0);
+    ASSERT_EQ(fcntl(terminal, F_SETFD, FD_CLOEXEC), 0);
     ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-    pid_t pid = start(in[0], out[1], true);
+    pid_t pid = start(terminal, out[1], true);
     ASSERT_GT(pid, 0);
-    close(in[0]);
+    close(terminal);
     close(out[1]);
 
     std::string got;
@@ -131,12 +134,12 @@ TEST(Dialogue, ShowsEachStatementAndWaitsForEnter)
     EXPECT_EQ(poll(&ready, 1, 300), 0) << "nothing more before Enter";
     EXPECT_TRUE(still_running(pid));
 
-    ASSERT_EQ(write(in[1], "\r\n", 2), 2);
+    ASSERT_EQ(write(console, "\r", 1), 1);
     std::string rest;
     read_until(out[0], rest, [](const std::string&) { return false; });
     EXPECT_EQ(rest, "");
     EXPECT_EQ(exit_code(pid), 0);
-    close(in[1]);
+    close(console);
     close(out[0]);
 }
 

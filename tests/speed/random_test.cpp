@@ -59,36 +59,42 @@ TEST_F(Random, ARunsDrawsAgreeWithDoublePrecision)
         EXPECT_GT(seen[static_cast<size_t>(v)], 9000) << v << " is drawn about once in a hundred";
 }
 
-// The second and third seeds derive from rand_seed alone, reduced modulo
-// 1000003 first: a rand_seed changed from outside restarts the sequence
-// that a fresh generator with the reduced seed draws.
+// The second and third seeds derive from rand_seed alone: a rand_seed
+// changed from outside the generator restarts the sequence that a fresh
+// generator with that seed draws.
 TEST_F(Random, AChangedSeedReseeds)
 {
     draws(250);
     random_state.rand_seed = 0;
     EXPECT_EQ(draws(10), first_ten);
 
-    random_state = RandomState{};
-    random_state.rand_seed = 999988;
-    auto reduced = draws(10);
-    random_state = RandomState{};
-    draws(3);
-    random_state.rand_seed = 999988 + 5 * 1000003u;
-    EXPECT_EQ(draws(10), reduced);
-    EXPECT_NE(reduced, first_ten);
+    for (uint32_t seed : {1u, 999988u, 1000002u}) {
+        random_state = RandomState{};
+        random_state.rand_seed = seed;
+        auto fresh = draws(10);
+        EXPECT_NE(fresh, first_ten) << seed;
+        random_state = RandomState{};
+        draws(3);
+        random_state.rand_seed = seed;
+        EXPECT_EQ(draws(10), fresh) << seed;
+    }
 }
 
-TEST_F(Random, StepStaysBelowItsLimit)
+// From the initial state the main seed runs 998, 997002, 6009, 997965,
+// 967083, 146937, ...: the first step reseeds with the first four (the
+// second and third seeds take their products' remainders) and returns the fifth.
+TEST_F(Random, FirstStepReseedsThenStepsOn)
 {
     EXPECT_EQ(random_step(0), 0u);
-    EXPECT_FALSE(random_state.reseed_pending) << "the first step reseeds";
-    for (uint32_t l : {1u, 2u, 7u, 65000u, 1000003u, 4000000000u}) {
-        uint32_t before = random_state.rand_seed;
-        uint32_t got = random_step(l);
-        EXPECT_EQ(random_state.rand_seed, (before + 1u) * 998u % 1000003u);
-        EXPECT_EQ(got, random_state.rand_seed % l) << l;
-        EXPECT_EQ(random_state.last_seed, random_state.rand_seed);
-    }
+    EXPECT_FALSE(random_state.reseed_pending);
+    EXPECT_EQ(random_state.rand_seed, 967083u);
+    EXPECT_EQ(random_state.last_seed, 967083u);
+    EXPECT_EQ(random_state.seed2, 998u * 22002u % 600011u);
+    EXPECT_EQ(random_state.seed3, 6009u * 22965u % 765241u);
+    EXPECT_EQ(random_step(7), 146937u % 7);
+    EXPECT_EQ(random_step(1), 0u);
+    EXPECT_EQ(random_step(4000000000u), 397700u);
+    EXPECT_EQ(random_state.seed2, 998u * 22002u % 600011u) << "no second reseed";
 }
 
 // Each product wraps modulo 2^32 before its unsigned division.
@@ -112,7 +118,7 @@ TEST_F(Random, ProductsWrapBeforeDivision)
     }
 }
 
-// random_below cuts toward zero and keeps the low 32 bits of the cut value.
+// random_below cuts the scaled fraction toward zero, for a negative n as well.
 TEST_F(Random, BelowCutsTowardZero)
 {
     // Seeds that the next draw moves to `next`, 0 and 0: the fraction is next / 500009.
