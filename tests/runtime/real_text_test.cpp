@@ -14,36 +14,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "real_text_support.h"
+
 #include "../support/temp_dir.h"
 
 namespace {
 
-constexpr RealKind D = RealKind::Double;
-constexpr RealKind E = RealKind::Extended;
-
-std::string text(long double v, RealKind kind, int32_t width, int32_t decimals)
-{
-    return std::string(real_to_text(v, kind, width, decimals).view());
-}
-
-long double from_bits(uint16_t sign_exponent, uint64_t mantissa)
-{
-    long double v = 0;
-    std::memcpy(&v, &mantissa, 8);
-    std::memcpy(reinterpret_cast<char*>(&v) + 8, &sign_exponent, 2);
-    return v;
-}
-
-// Unmasked arms the invalid, zero-divide and overflow traps, as the programs
-// run; a trap kills the test.
-struct Unmasked {
-    Unmasked()
-    {
-        feclearexcept(FE_ALL_EXCEPT);
-        feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    }
-    ~Unmasked() { fedisableexcept(FE_ALL_EXCEPT); }
-};
+using namespace real_text_test;
 
 struct Case {
     long double value;
