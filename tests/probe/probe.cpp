@@ -60,6 +60,14 @@ __attribute__((noinline)) int overflow_stack(int depth)
     return overflow_stack(depth + 1) + pad[0];
 }
 
+// use_stack recurses through about `kib` KiB of frames and comes back.
+__attribute__((noinline)) int use_stack(int kib)
+{
+    volatile char pad[1000];
+    pad[0] = 1;
+    return kib <= 0 ? pad[0] : use_stack(kib - 1) + pad[0];
+}
+
 void show_arguments()
 {
     write_int(std_output, arg_count(), 0);
@@ -122,6 +130,7 @@ const Scenario scenarios[] = {
     {"extended-invalid", [] { long double x = extended_zero / extended_zero; sink = static_cast<double>(x != 0); }},
     {"segv", null_store},
     {"stack", [] { sink = overflow_stack(0); }},
+    {"stack-24mib", [] { sink = use_stack(24 * 1024); say("returned"); }},
     {"illegal", [] { __builtin_trap(); }},
     {"args", show_arguments},
     {"fpu", show_fpu},

@@ -79,6 +79,14 @@ TEST(Probe, FaultsBecomeRunTimeErrors)
     }
 }
 
+TEST(Probe, TheStackHolds32MiB)
+{
+    // 24 MiB of frames: three times what a process gets by default here.
+    auto r = probe({"stack-24mib"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "returned\r\n");
+}
+
 TEST(Probe, UnderflowIsMasked)
 {
     auto r = probe({"double-underflow"});
