@@ -81,7 +81,7 @@ if [[ -f $probe ]]; then
         "int-divide 200 200" "int-overflow-divide 200 200" "double-underflow 0 -"
         "double-divide 200 200" "double-overflow 205 205" "double-invalid 207 207"
         "extended-divide 200 200" "extended-overflow 205 205" "extended-invalid 207 207"
-        "segv 216 216" "stack 202 202" "illegal 217 217"
+        "segv 216 216" "stack 202 202" "stack-24mib 0 -" "illegal 217 217"
     )
     passed=0 failed=0
     out=$(mktemp)
