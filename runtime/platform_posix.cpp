@@ -133,30 +133,34 @@ Handle open_existing(std::string_view name, uint32_t& error)
     return fd;
 }
 
-Transfer read(Handle h, void* into, uint32_t size)
+namespace {
+
+// transfer makes one read or write request, retrying when interrupted and
+// waiting when a non-blocking descriptor is not ready.
+template <class Request>
+Transfer transfer(Handle h, short ready, Request request)
 {
     for (;;) {
-        ssize_t n = ::read(static_cast<int>(h), into, size);
+        ssize_t n = request();
         if (n >= 0)
             return {static_cast<uint32_t>(n), 0};
         if (errno == EAGAIN || errno == EWOULDBLOCK)
-            wait_ready(h, POLLIN);
+            wait_ready(h, ready);
         else if (errno != EINTR)
             return {0, error_code(errno)};
     }
 }
 
+}  // namespace
+
+Transfer read(Handle h, void* into, uint32_t size)
+{
+    return transfer(h, POLLIN, [&] { return ::read(static_cast<int>(h), into, size); });
+}
+
 Transfer write(Handle h, const void* from, uint32_t size)
 {
-    for (;;) {
-        ssize_t n = ::write(static_cast<int>(h), from, size);
-        if (n >= 0)
-            return {static_cast<uint32_t>(n), 0};
-        if (errno == EAGAIN || errno == EWOULDBLOCK)
-            wait_ready(h, POLLOUT);
-        else if (errno != EINTR)
-            return {0, error_code(errno)};
-    }
+    return transfer(h, POLLOUT, [&] { return ::write(static_cast<int>(h), from, size); });
 }
 
 bool is_character_device(Handle h)
