@@ -23,12 +23,19 @@ int16_t answer_count;
 constexpr std::string_view open_fault = "Viga v\x84ljundfaili avamisel";
 constexpr std::string_view read_fault = "Viga v\x84ljundfaili lugemisel";
 
-[[noreturn]] void reject(std::string_view text)
+// end_fault ends a fault's line and the run; the line is complete on the
+// console before the process ends.
+[[noreturn]] void end_fault()
 {
-    write_str(std_output, text, 0);
     write_line_end(std_output);
     check_io();
     halt(1);
+}
+
+[[noreturn]] void reject(std::string_view text)
+{
+    write_str(std_output, text, 0);
+    end_fault();
 }
 
 [[noreturn]] void reject_point(std::string_view text, int16_t x, int16_t y)
@@ -37,9 +44,7 @@ constexpr std::string_view read_fault = "Viga v\x84ljundfaili lugemisel";
     write_int(std_output, x, 0);
     write_str(std_output, ", ", 0);
     write_int(std_output, y, 0);
-    write_line_end(std_output);
-    check_io();
-    halt(1);
+    end_fault();
 }
 
 [[noreturn]] void reject_count()
@@ -48,9 +53,7 @@ constexpr std::string_view read_fault = "Viga v\x84ljundfaili lugemisel";
     write_int(std_output, answer_count, 0);
     write_str(std_output, ", peaks olema ", 0);
     write_int(std_output, table.component_count, 0);
-    write_line_end(std_output);
-    check_io();
-    halt(1);
+    end_fault();
 }
 
 void require_two_arguments()
@@ -60,9 +63,7 @@ void require_two_arguments()
     write_str(std_output, "S\x81ntaks on: ", 0);
     write_str(std_output, arg(0), 0);
     write_str(std_output, " sisendfail v\x84ljundfail", 0);
-    write_line_end(std_output);
-    check_io();
-    halt(1);
+    end_fault();
 }
 
 // The answer's statements are unchecked: a pending error is taken and
