@@ -9,6 +9,14 @@ uint16_t error_code;
 const void* error_address;
 const void* error_frame;
 
+namespace {
+
+// Every run-time error stop writes the report, also one named at address 0
+// (a call through a null pointer), so the trigger is the stop itself.
+bool report_due;
+
+}  // namespace
+
 // CALLER_FRAME: the frame of the routine that called the current one.
 #define CALLER_FRAME() (*static_cast<void* const*>(__builtin_frame_address(0)))
 
@@ -38,6 +46,7 @@ void run_error_at(uint16_t n, const void* address, const void* frame)
     exit_code = n;
     error_address = address;
     error_frame = frame;
+    report_due = true;
     program_exit();
 }
 
@@ -51,7 +60,7 @@ __attribute__((noinline)) void check_io()
 
 void program_exit()
 {
-    if (error_address != nullptr)
+    if (report_due)
         write_report();
     platform::remove_fault_handler();
     platform::exit_process(exit_code);

@@ -27,7 +27,7 @@ constexpr uint16_t default_fpu_control = 0x1332;
 // the address just after the caller's call.
 void check_io();
 
-// program_exit writes the report when an error address is set, then ends.
+// program_exit writes the report after a run-time error stop, then ends.
 [[noreturn]] void program_exit();
 
 // program_start is the process entry: start-up, main_body, program_exit.

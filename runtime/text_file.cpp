@@ -132,6 +132,10 @@ void bind(TextFile& f, std::string_view name)
 
 uint16_t map_os_error(uint32_t code)
 {
+    constexpr uint32_t general_failure = 31;
+    // A code whose low 16 bits are 0 would read as "no error".
+    if ((code & 0xFFFF) == 0)
+        code = general_failure;
     if (code >= 19 && code <= 31)
         return static_cast<uint16_t>(code + 131);
     if (code == 32)
@@ -205,7 +209,8 @@ int32_t read_int(TextFile& f)
         } while (token.length < ShortString::capacity && !exhausted(f) && !is_separator(f.buffer[f.position]));
     }
     int32_t value = 0;
-    if (!convert_token(token.view(), value))
+    // A refill that failed on the way has stored its own error: keep it.
+    if (!convert_token(token.view(), value) && pending_io_error == 0)
         pending_io_error = 106;
     return value;
 }

@@ -2,6 +2,7 @@
 // as a child and its output bytes and exit code are checked.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -64,6 +65,16 @@ const Stop fault_stops[] = {
     {"extended-divide", 200}, {"extended-overflow", 205},   {"extended-invalid", 207},
     {"segv", 216},           {"stack", 202},               {"illegal", 217},
     {"deep", 201},
+    // a call through a null pointer faults at address 0, and still reports
+    {"null-call", 216},
+    // a bad address, not a privileged instruction, behind a protection fault
+    {"non-canonical", 216},
+    {"privileged", 217},     {"privileged-register", 217}, {"single-step", 217},
+    // denormal operands and underflows, with their exceptions unmasked
+    {"extended-denormal", 216}, {"double-denormal", 216},
+    {"extended-underflow", 206}, {"double-underflow-trap", 206},
+    // frames larger than the guard below the stack
+    {"big-frame", 202},
 };
 
 TEST(Probe, FaultsBecomeRunTimeErrors)
@@ -77,6 +88,22 @@ TEST(Probe, FaultsBecomeRunTimeErrors)
         EXPECT_EQ(report.number, s.number) << s.scenario;
         EXPECT_EQ(report.end, r.out.size()) << s.scenario;
     }
+}
+
+TEST(Probe, NullCallReportsAddressZero)
+{
+    auto r = probe({"null-call"});
+    Report report = find_report(r.out);
+    ASSERT_TRUE(report.well_formed) << r.out;
+    EXPECT_EQ(report.address, "00000000");
+}
+
+TEST(Probe, BreakpointIsLeftToTheOs)
+{
+    // Not a handled exception: the OS ends the process, no report.
+    auto r = probe({"breakpoint"});
+    EXPECT_EQ(r.signal, SIGTRAP);
+    EXPECT_EQ(r.out, "");
 }
 
 TEST(Probe, TheStackHolds32MiB)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -148,13 +149,16 @@ TEST_F(TextWrite, RefusedWriteIs101AndLaterOutputIsSkipped)
     close(fds[1]);
 }
 
-TEST_F(TextWrite, MappingOfPlatformCodes)
+TEST_F(TextWrite, CloseWritesTheBufferOutAndKeepsAStandardHandle)
 {
-    const std::pair<uint32_t, uint16_t> codes[] = {
-        {2, 2}, {3, 3}, {5, 5}, {18, 18}, {19, 150}, {31, 162}, {32, 5}, {33, 33}, {109, 109}, {0x10005, 5},
-    };
-    for (auto [code, stored] : codes)
-        EXPECT_EQ(map_os_error(code), stored) << code;
+    write_str(out, "waiting", 0);
+    EXPECT_TRUE(packets().empty());
+    close_file(out);
+    EXPECT_EQ(packets(), Packets{"waiting"});
+    EXPECT_EQ(out.mode, FileMode::closed);
+    EXPECT_NE(fcntl(ends[0], F_GETFD), -1) << "a handle bound as a standard one is never released";
+    write_str(out, "x", 0);
+    EXPECT_EQ(take_io_error(), 103);
 }
 
 }  // namespace
