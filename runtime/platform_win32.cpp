@@ -134,7 +134,18 @@ struct Fault {
     bool reset_fpu;
 };
 
-Fault classify(DWORD code)
+// denormal_trapped: whether the unmasked flags that trapped, of the x87
+// unit or of SSE, name a denormal operand. Not every system that runs the
+// program (Wine) names that exception apart from an underflow.
+bool denormal_trapped(const CONTEXT& c)
+{
+    constexpr unsigned denormal_flag = 0x02;
+    unsigned x87 = c.FltSave.StatusWord & ~c.FltSave.ControlWord;
+    unsigned sse = c.MxCsr & ~(c.MxCsr >> 7);
+    return ((x87 | sse) & denormal_flag) != 0;
+}
+
+Fault classify(DWORD code, const CONTEXT& c)
 {
     switch (code) {
     case EXCEPTION_SINGLE_STEP:
@@ -148,7 +159,7 @@ Fault classify(DWORD code)
     case EXCEPTION_FLT_INVALID_OPERATION:
     case EXCEPTION_FLT_STACK_CHECK: return {207, true};
     case EXCEPTION_FLT_OVERFLOW: return {205, true};
-    case EXCEPTION_FLT_UNDERFLOW: return {206, true};
+    case EXCEPTION_FLT_UNDERFLOW: return {static_cast<uint16_t>(denormal_trapped(c) ? 216 : 206), true};
     case EXCEPTION_INT_DIVIDE_BY_ZERO: return {200, false};
     case EXCEPTION_INT_OVERFLOW: return {215, false};
     case EXCEPTION_STACK_OVERFLOW: return {202, false};
@@ -168,13 +179,14 @@ Fault classify(DWORD code)
 LONG redirect(EXCEPTION_POINTERS* e)
 {
     CONTEXT& c = *e->ContextRecord;
-    Fault fault = classify(e->ExceptionRecord->ExceptionCode);
+    Fault fault = classify(e->ExceptionRecord->ExceptionCode, c);
     // A fault inside the error path itself is left to the OS, not re-entered.
     if (fault.number == 0 || fault_path == nullptr || in_error_path)
         return EXCEPTION_CONTINUE_SEARCH;
     in_error_path = true;
 
     c.FltSave.StatusWord = 0;  // a pending x87 exception would trap again
+    c.EFlags &= ~0x100u;       // the trap flag: a single step would trap again at once
     c.FltSave.MxCsr &= ~0x3Fu;
     c.MxCsr &= ~0x3Fu;
     c.Rcx = fault.number;
@@ -210,13 +222,15 @@ bool in_own_image(const void* address)
 }
 
 // first_chance runs before any frame-based handler. It takes the faults of
-// the program's own code, whose frames carry no unwind data, and a stack
-// overflow anywhere: 64-bit dispatch may never reach the filter from an
-// exhausted stack.
+// the program's own code, whose frames carry no unwind data, a call through
+// a null pointer (a fault at address 0, which no unwind data covers), and a
+// stack overflow anywhere: 64-bit dispatch may never reach the filter from
+// an exhausted stack.
 LONG WINAPI first_chance(EXCEPTION_POINTERS* e)
 {
-    if (e->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW ||
-        in_own_image(e->ExceptionRecord->ExceptionAddress))
+    const void* address = e->ExceptionRecord->ExceptionAddress;
+    if (e->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW || address == nullptr ||
+        in_own_image(address))
         return redirect(e);
     return EXCEPTION_CONTINUE_SEARCH;
 }
@@ -272,10 +286,7 @@ bool stack_contains(const void* p, uintptr_t size)
     return at >= low && at <= high && size <= high - at;
 }
 
-[[noreturn]] void exit_process(uint16_t code)
-{
-    // Tools that read only the low byte of the status must not see success.
-    ExitProcess(code != 0 && (code & 0xFF) == 0 ? 255 : code);
-}
+// The exit code keeps the whole number.
+[[noreturn]] void exit_process(uint16_t code) { ExitProcess(code); }
 
 }  // namespace platform

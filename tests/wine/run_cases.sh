@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the end-to-end fixtures (tests/cases) against the Windows .exe files
 # under Wine, through the native fixture runner, and the fault scenarios of
-# kit_probe.exe when that was built.
+# kit_probe.exe when that was built, with its whole exit codes, a blank
+# command line and a console.
 #
 #   tests/wine/run_cases.sh [WINDOWS_BUILD_DIR [NATIVE_BUILD_DIR]]
 #
@@ -43,7 +44,8 @@ cmake --build "$native_build" -j "$jobs" --target e2e_cases >/dev/null
 
 # ---- A Wine prefix of our own, for this run only ----
 prefix=$(mktemp -d) logs=$(mktemp -d)
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Without its debugger, Wine ends a process on an unhandled exception at once.
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 cleanup() {
     wineserver -k 2>/dev/null || true
     rm -rf "$prefix" "$logs"
@@ -72,46 +74,77 @@ echo "wine-cases: $passed passed, $failed failed"
 ((passed > 0 && failed == 0)) || status=1
 
 # ---- Faults, stops and the report, when the probe was built ----
+# report_of FILE prints the report's number and its count of frame lines
+# when its shape holds: line 1 with the address, line 2 repeating it, one
+# frame line or more, then an empty line. Terminal controls and CRs go first.
+report_of() {
+    sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\x1b\][^\x07]*\x07//g' "$1" | tr -d '\r' | awk '
+        match($0, /^Runtime error [0-9]+ at 0x[0-9A-F]+$/) && !n { n = $3; a = $5; s = 1; next }
+        s == 1 { s = ($0 == "  " a) ? 2 : -1; next }
+        s >= 2 && /^  0x[0-9A-F]+$/ && length($0) == 12 { s++; next }
+        s >= 3 && $0 == "" { ok = 1; frames = s - 2 }
+        s > 0 { s = -1 }
+        END { if (ok && length(a) == 10) print n, frames }'
+}
+
 probe=$windows_build/bin/kit_probe.exe
 if [[ -f $probe ]]; then
-    # scenario, exit status, number in the report (- for no report). Wine
-    # reports -2147483648 / -1 as a division by zero, as Linux does.
+    # The probe runs under spawn.exe, which reads its whole exit code as
+    # Windows keeps it (the status of the wine process holds 8 bits).
+    x86_64-w64-mingw32-g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -static \
+        -o "$logs/spawn.exe" "$root/tests/wine/spawn.cpp"
+    spawn=$logs/spawn.exe
+    windows_probe=$(winepath -w "$probe")
+    # scenario, exit code, number in the report (- for no report). Wine
+    # reports -2147483648 / -1 as a division by zero, as Linux does; an
+    # unhandled breakpoint ends with its exception code, 0x80000003.
     scenarios=(
-        "return 0 -" "halt 3 -" "deep 201 201" "error-256 255 256" "pending-then-stop 201 -"
+        "return 0 -" "halt 3 -" "deep 201 201" "error-256 256 256" "pending-then-stop 201 -"
         "int-divide 200 200" "int-overflow-divide 200 200" "double-underflow 0 -"
         "double-divide 200 200" "double-overflow 205 205" "double-invalid 207 207"
         "extended-divide 200 200" "extended-overflow 205 205" "extended-invalid 207 207"
-        "segv 216 216" "stack 202 202" "stack-24mib 0 -" "illegal 217 217"
+        "segv 216 216" "null-call 216 216" "non-canonical 216 216" "stack 202 202" "big-frame 202 202"
+        "stack-24mib 0 -" "illegal 217 217" "privileged 217 217" "privileged-register 217 217"
+        "single-step 217 217" "breakpoint 2147483651 -"
+        "extended-denormal 216 216" "double-denormal 216 216"
+        "extended-underflow 206 206" "double-underflow-trap 206 206"
     )
     passed=0 failed=0
-    out=$(mktemp)
-    for row in "${scenarios[@]}"; do
-        read -r name code number <<<"$row"
-        set +e
-        wine "$probe" "$name" </dev/null >"$out" 2>/dev/null
-        got=$?
-        set -e
-        # The report's number, when its shape holds: line 1 with the address,
-        # line 2 repeating it, one frame line or more, then an empty line.
-        report=$(tr -d '\r' <"$out" | awk '
-            match($0, /^Runtime error [0-9]+ at 0x[0-9A-F]+$/) && !n { n = $3; a = $5; s = 1; next }
-            s == 1 { s = ($0 == "  " a) ? 2 : -1; next }
-            s >= 2 && /^  0x[0-9A-F]+$/ && length($0) == 12 { s++; next }
-            s >= 3 && $0 == "" { ok = 1 }
-            s > 0 { s = -1 }
-            END { if (ok && length(a) == 10) print n }')
-        ok=1
-        [[ $got == "$code" ]] || ok=0
-        [[ ${report:--} == "$number" ]] || ok=0
-        if ((ok)); then
+    out=$logs/probe.out
+    check() {  # check NAME OK MESSAGE
+        if (($2)); then
             passed=$((passed + 1))
         else
             failed=$((failed + 1))
             status=1
-            echo "probe $name: exit $got (want $code), report ${report:--} (want $number)"
+            echo "probe $1: $3"
         fi
+    }
+    for row in "${scenarios[@]}"; do
+        read -r name code number <<<"$row"
+        wine "$spawn" "$windows_probe" "kit_probe $name" </dev/null >"$out" 2>/dev/null || true
+        got=$(tr -d '\r' <"$out" | sed -n 's/^exit \([0-9]*\)$/\1/p' | tail -1)
+        report=$(report_of "$out" | cut -d' ' -f1)
+        ok=0
+        [[ $got == "$code" && ${report:--} == "$number" ]] && ok=1
+        check "$name" $ok "exit ${got:-none} (want $code), report ${report:--} (want $number)"
     done
-    rm -f "$out"
+
+    # A command line of blanks only: no arguments, not even the program's path.
+    wine "$spawn" "$windows_probe" "   " </dev/null >"$out" 2>/dev/null || true
+    ok=0
+    [[ $(cat "$out") == $'-1\r\n-1=0:\r\n0=0:\r\nexit 0\r' ]] && ok=1
+    check "blank command line" $ok "$(tr '\r\n' '|~' <"$out")"
+
+    # On a console (Wine makes one on a terminal) the report stops at 9 frame lines.
+    set +e
+    script -qec "wine '$probe' deep" /dev/null </dev/null >"$out" 2>&1
+    got=$?
+    set -e
+    report=$(report_of "$out")
+    ok=0
+    [[ $got == 201 && $report == "201 9" ]] && ok=1
+    check "deep on a console" $ok "exit $got (want 201), report and frame lines ${report:--} (want 201 9)"
     echo "wine-probe: $passed passed, $failed failed"
 fi
 
