@@ -109,9 +109,14 @@ bool is_privileged_instruction(const unsigned char* code)
     }
 }
 
+// A jump to a non-canonical address may fault with rip there (on some
+// processors): nothing can be read at it, and it is no instruction at all.
+bool fetched(uintptr_t rip) { return rip < (uintptr_t{1} << 47); }
+
 Fault segv_fault(const siginfo_t* info, const greg_t* r)
 {
-    if (info->si_code == SI_KERNEL && is_privileged_instruction(reinterpret_cast<const unsigned char*>(r[REG_RIP])))
+    auto rip = static_cast<uintptr_t>(r[REG_RIP]);
+    if (info->si_code == SI_KERNEL && fetched(rip) && is_privileged_instruction(reinterpret_cast<const unsigned char*>(rip)))
         return {217, false};
     auto address = reinterpret_cast<uintptr_t>(info->si_addr);
     if (posix::is_stack_overflow(address, static_cast<uintptr_t>(r[REG_RSP])))

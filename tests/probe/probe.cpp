@@ -112,6 +112,7 @@ __attribute__((no_sanitize("undefined", "address"), noinline)) void non_canonica
 {
     *reinterpret_cast<volatile int*>(non_canonical) = 1;
 }
+DELIBERATE void non_canonical_call() { reinterpret_cast<void (*)()>(non_canonical)(); }
 
 // The trap flag makes the processor stop after the next instruction.
 DELIBERATE void single_step() { asm volatile("pushfq\n\torq $0x100, (%%rsp)\n\tpopfq\n\tnop" ::: "memory", "cc"); }
@@ -207,6 +208,7 @@ const Scenario scenarios[] = {
     {"segv", null_store},
     {"null-call", null_call},
     {"non-canonical", non_canonical_store},
+    {"non-canonical-call", non_canonical_call},
     {"single-step", single_step},
     {"breakpoint", breakpoint},
     {"privileged", halt_processor},

@@ -68,7 +68,7 @@ const Stop fault_stops[] = {
     // a call through a null pointer faults at address 0, and still reports
     {"null-call", 216},
     // a bad address, not a privileged instruction, behind a protection fault
-    {"non-canonical", 216},
+    {"non-canonical", 216},  {"non-canonical-call", 216},
     {"privileged", 217},     {"privileged-register", 217}, {"single-step", 217},
     // denormal operands and underflows, with their exceptions unmasked
     {"extended-denormal", 216}, {"double-denormal", 216},

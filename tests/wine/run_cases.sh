@@ -103,7 +103,7 @@ if [[ -f $probe ]]; then
         "int-divide 200 200" "int-overflow-divide 200 200" "double-underflow 0 -"
         "double-divide 200 200" "double-overflow 205 205" "double-invalid 207 207"
         "extended-divide 200 200" "extended-overflow 205 205" "extended-invalid 207 207"
-        "segv 216 216" "null-call 216 216" "non-canonical 216 216" "stack 202 202" "big-frame 202 202"
+        "segv 216 216" "null-call 216 216" "non-canonical 216 216" "non-canonical-call 216 216" "stack 202 202" "big-frame 202 202"
         "stack-24mib 0 -" "illegal 217 217" "privileged 217 217" "privileged-register 217 217"
         "single-step 217 217" "breakpoint 2147483651 -"
         "extended-denormal 216 216" "double-denormal 216 216"
