@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "iconv_text.h"
 #include "verdict.h"
 
 namespace {
@@ -41,12 +42,30 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class VerdictTable : public ::testing::TestWithParam<Row> {};
 
+// expect_sound_messages: the jury's message is bounded UTF-8 text of lines
+// that opens with the verdict; the contestant's is short plain text with no
+// number and no path in it.
+void expect_sound_messages(const judge::Judgement& j)
+{
+    EXPECT_LE(j.judge_message.size(), judge::max_message_bytes);
+    EXPECT_TRUE(j.judge_message.starts_with(std::string(judge::verdict_name(j.verdict)) + ": ")) << j.judge_message;
+    std::optional<std::u32string> points = decode(j.judge_message, "UTF-8");
+    ASSERT_TRUE(points) << "invalid UTF-8";
+    for (char32_t c : *points)
+        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c != 0x7F)) << "control U+" << std::hex << static_cast<uint32_t>(c);
+
+    EXPECT_FALSE(j.contestant_message.empty());
+    EXPECT_LE(j.contestant_message.size(), 100u);
+    for (char c : j.contestant_message)
+        EXPECT_TRUE(c >= ' ' && c < 0x7F && !(c >= '0' && c <= '9') && c != '/' && c != '\\') << j.contestant_message;
+}
+
 TEST_P(VerdictTable, Verdict)
 {
     const Row& row = GetParam();
     judge::Judgement j = judge::judge_run(row.task, row.output, row.end);
     EXPECT_EQ(judge::verdict_name(j.verdict), judge::verdict_name(row.verdict)) << j.judge_message;
-    EXPECT_FALSE(j.contestant_message.empty());
+    expect_sound_messages(j);
 }
 
 const Task S = Task::stones;
@@ -84,6 +103,8 @@ const Row stones_rows[] = {
     {"stop_between_values", S, reading + read + "19.25\r\n" + report(101), exited(101), je},
     {"malformed_exit_8_bits", S, reading + report(106), exited(106 & 0xFF), pe},
     {"error_256_on_linux", S, reading + report(256), exited(255), je},
+    {"error_256_on_windows", S, reading + report(256), exited(256), je},
+    {"error_362_not_read_as_106", S, reading + report(362), exited(106), je},
     // Exit codes that do not go with the text.
     {"ok_exit_1", S, reading + read + "OK\r\n", exited(1), je},
     {"range_exit_1", S, reading + range, exited(1), je},
@@ -163,6 +184,34 @@ const Row components_rows[] = {
     {"timed_out", C, "Korras\r\n", {How::timed_out, 0, false}, je},
     {"output_cut", C, "Korras\r\n", {How::exited, 0, true}, je},
 };
+
+TEST(JudgeMessages, HoldWhatTheJuryNeeds)
+{
+    judge::Judgement values = judge::judge_run(S, reading + warning + read + "19.25\r\n12.25\r\n", exited(0));
+    EXPECT_NE(values.judge_message.find("best 19.25, answer 12.25"), std::string::npos) << values.judge_message;
+    EXPECT_NE(values.judge_message.find("kivide numbrid pole kasvavas j\u00E4rjekorras\n"), std::string::npos);
+
+    const std::string path = "C:\\judge\\components_check.exe";
+    judge::Judgement usage =
+        judge::judge_run(C, "S\x81ntaks on: " + path + " sisendfail v\x84ljundfail\r\n", exited(1));
+    EXPECT_NE(usage.judge_message.find("S\u00FCntaks on: " + path + " sisendfail v\u00E4ljundfail\n"),
+              std::string::npos)
+        << usage.judge_message;
+
+    judge::Judgement stop = judge::judge_run(S, reading + report(5), exited(5));
+    EXPECT_NE(stop.judge_message.find("Runtime error 5 at 0x0040A1B2\n  0x0040A1B2\n"), std::string::npos);
+}
+
+TEST(JudgeMessages, HugeOutputStaysBounded)
+{
+    const std::string huge = reading + std::string(1 << 20, '\x84') + "\r\n";
+    for (Task task : {S, C})
+        for (RunEnd end : {exited(0), RunEnd{How::exited, 0, true}, RunEnd{How::signalled, 9, true}}) {
+            judge::Judgement j = judge::judge_run(task, huge, end);
+            EXPECT_EQ(j.verdict, je);
+            expect_sound_messages(j);
+        }
+}
 
 std::string row_name(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
 
