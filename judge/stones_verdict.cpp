@@ -83,11 +83,18 @@ Outcome verdict_lines(Lines lines, unsigned exit_code)
     return exit_code == 0 ? verdict : exit_mismatch(exit_code);
 }
 
-// answer_phase: what follows the reading line and the order warning.
-Outcome answer_phase(Lines lines, unsigned exit_code)
+// answer_phase: what follows the reading line and the order warning. After
+// the warning the file is open and numbers were read from it, so a stop can
+// no longer be one of opening it.
+Outcome answer_phase(Lines lines, unsigned exit_code, bool warned)
 {
-    if (auto number = parse_report(lines.rest()))
-        return exit_matches(exit_code, *number) ? answer_stop(*number) : exit_mismatch(exit_code);
+    if (auto number = parse_report(lines.rest())) {
+        if (!exit_matches(exit_code, *number))
+            return exit_mismatch(exit_code);
+        if (warned && answer_stop(*number).contestant == says::no_output)
+            return judge_error("run-time error " + std::to_string(*number) + " after the answer file was read from");
+        return answer_stop(*number);
+    }
     std::string_view line;
     if (!lines.take(line))
         return unexpected_output();
@@ -105,7 +112,7 @@ Outcome stones_outcome(std::string_view output, unsigned exit_code)
         return parse_report(output) ? stop_outcome(output, exit_code, "before the answer was read: the input file")
                                     : unexpected_output();
     bool warned = lines.take_if(order_warning);
-    Outcome outcome = answer_phase(lines, exit_code);
+    Outcome outcome = answer_phase(lines, exit_code, warned);
     if (warned)
         outcome.reason += "; the numbers were not in increasing order";
     return outcome;

@@ -12,14 +12,24 @@ namespace {
 
 std::string_view program_name(Task task) { return task == Task::stones ? "stones_check" : "components_check"; }
 
+std::string hex(unsigned value)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string s = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        s += digits[(value >> shift) & 0xF];
+    return s;
+}
+
 // how_it_ended: the end of the run in words, for the jury.
 std::string how_it_ended(const RunEnd& end)
 {
-    std::string n = std::to_string(end.code);
+    // Windows exception codes read best in hex (0xC0000005), the rest in decimal.
+    std::string n = end.code > 0xFFFF ? hex(end.code) : std::to_string(end.code);
     std::string words;
     switch (end.how) {
     case RunEnd::How::exited: words = "exit code " + n; break;
-    case RunEnd::How::signalled: words = "ended by signal or exception " + n; break;
+    case RunEnd::How::signalled: words = (end.code > 0xFFFF ? "ended by exception " : "ended by signal ") + n; break;
     case RunEnd::How::timed_out: words = "killed at the time limit"; break;
     case RunEnd::How::not_started: words = "could not be started"; break;
     }

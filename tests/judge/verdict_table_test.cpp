@@ -95,6 +95,7 @@ const Row stones_rows[] = {
     {"answer_malformed_after_warning", S, reading + warning + report(106), exited(106), pe},
     {"answer_device_error", S, reading + report(154), exited(154), je},
     {"answer_too_many_open_files", S, reading + report(4), exited(4), je},
+    {"open_fault_after_numbers_were_read", S, reading + warning + report(2), exited(2), je},
     {"write_failure_in_answer_phase", S, reading + warning + report(101), exited(101), je},
     {"checker_fault_in_answer_phase", S, reading + report(216), exited(216), je},
     {"closed_file_in_answer_phase", S, reading + report(103), exited(103), je},
@@ -200,6 +201,10 @@ TEST(JudgeMessages, HoldWhatTheJuryNeeds)
 
     judge::Judgement stop = judge::judge_run(S, reading + report(5), exited(5));
     EXPECT_NE(stop.judge_message.find("Runtime error 5 at 0x0040A1B2\n  0x0040A1B2\n"), std::string::npos);
+
+    judge::Judgement crash = judge::judge_run(C, "Korras\r\n", {How::signalled, 0xC0000005u, false});
+    EXPECT_NE(crash.judge_message.find("components_check: ended by exception 0xC0000005"), std::string::npos)
+        << crash.judge_message;
 }
 
 TEST(JudgeMessages, HugeOutputStaysBounded)
