@@ -2,7 +2,7 @@
 # Runs the end-to-end fixtures (tests/cases) against the Windows .exe files
 # under Wine, through the native fixture runner, and the fault scenarios of
 # kit_probe.exe when that was built, with its whole exit codes, a blank
-# command line and a console.
+# command line and a console; the OEM table check when it was built.
 #
 #   tests/wine/run_cases.sh [WINDOWS_BUILD_DIR [NATIVE_BUILD_DIR]]
 #
@@ -146,6 +146,17 @@ if [[ -f $probe ]]; then
     [[ $got == 201 && $report == "201 9" ]] && ok=1
     check "deep on a console" $ok "exit $got (want 201), report and frame lines ${report:--} (want 201 9)"
     echo "wine-probe: $passed passed, $failed failed"
+fi
+
+# ---- The judge bridge's OEM table against Windows' converter, when built ----
+oem_check=$windows_build/bin/oem_table_check.exe
+if [[ -f $oem_check ]]; then
+    if wine "$oem_check" </dev/null 2>/dev/null; then
+        echo "wine-oem-table: passed"
+    else
+        echo "wine-oem-table: FAILED"
+        status=1
+    fi
 fi
 
 elapsed=$((($(date +%s%N) - started) / 1000000))
