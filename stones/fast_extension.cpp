@@ -32,11 +32,15 @@ double running_best[max_stones + 1];  // greatest best value of by_right 1..f
 // offer_pairs offers h's chain to positions first..end - 1 (from an even
 // one; the lanes outside fail the tests) whose left end lies in (left,
 // limit] and whose right end exceeds right, two at a time. `from` is h's
-// best value less the block's shared part.
+// best value less the block's shared part. An offer that fails a test is
+// sunk far below every value (adding 0 to one that passes changes no
+// bit), and max_pd(offer, held) keeps held unless the offer is greater,
+// as the steps do.
 void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t right, int32_t limit)
 {
     const __m128d lefts = _mm_set1_pd(left), rights = _mm_set1_pd(right), limits = _mm_set1_pd(limit);
     const __m128d froms = _mm_set1_pd(from), zero = _mm_setzero_pd(), quarter = _mm_set1_pd(0.25);
+    const __m128d never = _mm_set1_pd(-0x1p1000);  // sinks the offers that fail a test
     for (int32_t i = first & ~1; i < end; i += 2) {
         __m128d l = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left_at + i)));
         __m128d r = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(right_at + i)));
@@ -46,9 +50,8 @@ void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t 
         __m128d given_back = _mm_and_pd(_mm_cmpgt_pd(overlap, zero), _mm_mul_pd(overlap, overlap));
         __m128d offer = _mm_add_pd(_mm_sub_pd(_mm_add_pd(froms, _mm_load_pd(base_at + i)), shared),
                                    _mm_mul_pd(given_back, quarter));
-        __m128d held = _mm_load_pd(best_at + i);
-        __m128d better = _mm_and_pd(follows, _mm_cmpgt_pd(offer, held));
-        _mm_store_pd(best_at + i, _mm_or_pd(_mm_and_pd(better, offer), _mm_andnot_pd(better, held)));
+        offer = _mm_add_pd(offer, _mm_andnot_pd(follows, never));
+        _mm_store_pd(best_at + i, _mm_max_pd(offer, _mm_load_pd(best_at + i)));
     }
 }
 

@@ -1,10 +1,12 @@
-// The sorted lists by a library sort of the stone numbers, not of the
+// The sorted lists by a radix sort of the stone numbers, not of the
 // records: the table stays in number order, as the three heap sorts leave
 // it. The order of equal keys differs from the heap sort's, which changes
 // no value (equal ends are taken as one group everywhere). Equal left ends
-// stand by descending right end, which the answer value relies on.
+// stand by descending right end, which the answer value relies on: the
+// radix sort is stable, and by_left is sorted from by_right reversed.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "fast_tables.h"
 
@@ -20,17 +22,44 @@ int32_t ended_before[max_stones];
 
 namespace {
 
+// Each item holds a key, its sign bit flipped so that the signed order is
+// the unsigned one, above a stone number.
+uint64_t items[max_stones], spare[max_stones];
+
+// sort_by puts numbers[0..n) in ascending order of `field`, stably, one
+// byte of the key a pass; a pass in which every key has the same byte
+// moves nothing and is left out.
+void sort_by(int32_t* numbers, int32_t n, int32_t Stone::*field)
+{
+    for (int32_t i = 0; i < n; ++i)
+        items[i] = uint64_t{static_cast<uint32_t>(stones[numbers[i]].*field) ^ 0x80000000u} << 32 |
+                   static_cast<uint32_t>(numbers[i]);
+    uint64_t *from = items, *to = spare;
+    for (int shift = 32; shift < 64; shift += 8) {
+        int32_t count[257] = {};
+        for (int32_t i = 0; i < n; ++i)
+            ++count[(from[i] >> shift & 0xFF) + 1];
+        if (*std::max_element(count + 1, count + 257) == n)
+            continue;
+        for (int b = 1; b < 257; ++b)
+            count[b] += count[b - 1];
+        for (int32_t i = 0; i < n; ++i)
+            to[count[from[i] >> shift & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    for (int32_t i = 0; i < n; ++i)
+        numbers[i] = static_cast<int32_t>(from[i] & 0xFFFFFFFFu);
+}
+
 void sort_numbers()
 {
     int32_t n = stone_count;
     for (int32_t i = 1; i <= n; ++i)
-        by_left[i] = by_right[i] = i;
-    std::sort(by_left + 1, by_left + n + 1, [](int32_t a, int32_t b) {
-        const Stone &x = stones[a], &y = stones[b];
-        return x.left_end != y.left_end ? x.left_end < y.left_end : x.right_end > y.right_end;
-    });
-    std::sort(by_right + 1, by_right + n + 1,
-              [](int32_t a, int32_t b) { return stones[a].right_end < stones[b].right_end; });
+        by_right[i] = i;
+    sort_by(by_right + 1, n, &Stone::right_end);
+    for (int32_t i = 1; i <= n; ++i)
+        by_left[i] = by_right[n + 1 - i];
+    sort_by(by_left + 1, n, &Stone::left_end);
 }
 
 // fill_sentinel: a point just left of every left end, as the steps make it.
