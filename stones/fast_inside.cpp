@@ -2,8 +2,8 @@
 // and right(d) <= right(b). Stones are taken by descending left end, a run of
 // equal left ends at a time; each run first enters its gains into a Fenwick
 // tree over by_right positions, then asks for the sum up to the last position
-// of its right end. Each sum so formed is a sum over distinct stones, as in
-// the steps, and it is exact in 64 bits.
+// of its right end. Each sum so formed, in a node or in a query, is a sum
+// over distinct stones, as in the steps, so it fits where theirs do.
 #include "fast_tables.h"
 
 namespace fast {
@@ -13,7 +13,7 @@ double best_at[padded_stones];
 
 namespace {
 
-int64_t tree[max_stones + 1];    // Fenwick tree over by_right positions 1..N
+int32_t tree[max_stones + 1];         // Fenwick tree over by_right positions 1..N
 int32_t last_of_run[max_stones + 1];  // by stone: last by_right position of its right end
 int32_t place_of[max_stones + 1];     // by stone: its by_right position
 
@@ -28,15 +28,15 @@ void fill_right_places()
     }
 }
 
-void enter(int32_t place, int64_t gain)
+void enter(int32_t place, int32_t gain)
 {
     for (; place <= stone_count; place += place & -place)
         tree[place] += gain;
 }
 
-int64_t sum_up_to(int32_t place)
+int32_t sum_up_to(int32_t place)
 {
-    int64_t sum = 0;
+    int32_t sum = 0;
     for (; place > 0; place -= place & -place)
         sum += tree[place];
     return sum;

@@ -22,33 +22,35 @@ int32_t ended_before[max_stones];
 
 namespace {
 
-// Each item holds a key, its sign bit flipped so that the signed order is
-// the unsigned one, above a stone number.
-uint64_t items[max_stones], spare[max_stones];
+int32_t spare[max_stones];
+
+// key: the field with its sign bit flipped, so that the signed order is
+// the unsigned one.
+uint32_t key(int32_t number, int32_t Stone::*field)
+{
+    return static_cast<uint32_t>(stones[number].*field) ^ 0x80000000u;
+}
 
 // sort_by puts numbers[0..n) in ascending order of `field`, stably, one
 // byte of the key a pass; a pass in which every key has the same byte
 // moves nothing and is left out.
 void sort_by(int32_t* numbers, int32_t n, int32_t Stone::*field)
 {
-    for (int32_t i = 0; i < n; ++i)
-        items[i] = uint64_t{static_cast<uint32_t>(stones[numbers[i]].*field) ^ 0x80000000u} << 32 |
-                   static_cast<uint32_t>(numbers[i]);
-    uint64_t *from = items, *to = spare;
-    for (int shift = 32; shift < 64; shift += 8) {
+    int32_t *from = numbers, *to = spare;
+    for (int shift = 0; shift < 32; shift += 8) {
         int32_t count[257] = {};
         for (int32_t i = 0; i < n; ++i)
-            ++count[(from[i] >> shift & 0xFF) + 1];
+            ++count[(key(from[i], field) >> shift & 0xFF) + 1];
         if (*std::max_element(count + 1, count + 257) == n)
             continue;
         for (int b = 1; b < 257; ++b)
             count[b] += count[b - 1];
         for (int32_t i = 0; i < n; ++i)
-            to[count[from[i] >> shift & 0xFF]++] = from[i];
+            to[count[key(from[i], field) >> shift & 0xFF]++] = from[i];
         std::swap(from, to);
     }
-    for (int32_t i = 0; i < n; ++i)
-        numbers[i] = static_cast<int32_t>(from[i] & 0xFFFFFFFFu);
+    if (from != numbers)
+        std::copy(from, from + n, numbers);
 }
 
 void sort_numbers()
