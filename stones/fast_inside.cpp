@@ -8,8 +8,8 @@
 
 namespace fast {
 
-double base_at[padded_stones];
-double best_at[padded_stones];
+alignas(16) double base_at[padded_stones];
+alignas(16) double best_at[padded_stones];
 
 namespace {
 
