@@ -12,8 +12,10 @@
 // offer best(h) + inside(r) - radius(r)^2: nothing lies within both (a
 // stone there would end before it starts) and nothing is given back. For
 // those r the greatest such offer is a running maximum over the stones by
-// right end, taken when r's turn comes; only the r that start within h are
-// offered one by one.
+// right end, taken when r's turn comes (all of them ended before r starts,
+// so their best values are final); only the r that start within h are
+// offered one by one. The shared gains change at the first stone of each
+// run of equal right ends, before its offers, as in the steps.
 #include <emmintrin.h>
 
 #include <algorithm>
