@@ -11,6 +11,7 @@
 #include "answer_value.h"
 #include "checked_int.h"
 #include "command_line.h"
+#include "fast_path.h"
 #include "optimum.h"
 #include "program.h"
 #include "real_text.h"
@@ -124,18 +125,28 @@ void write_verdict()
     write_value(answer_value);
 }
 
-void check_answer()
+void check_answer(bool fast)
 {
     read_answer();
-    compute_answer_value();
+    if (fast)
+        compute_answer_value_fast();
+    else
+        compute_answer_value();
     write_verdict();
 }
 
 }  // namespace
 
+// The fast path serves every input on which the steps cannot stop; the
+// steps themselves serve the rest, called from here as ever, so that a stop
+// is made at the same place and through the same frames.
 void main_body()
 {
     load_stones();
-    compute_optimum();
-    check_answer();
+    bool fast = fast_path_clears();
+    if (fast)
+        compute_optimum_fast();
+    else
+        compute_optimum();
+    check_answer(fast);
 }

@@ -9,44 +9,9 @@
 #include "answer_value.h"
 #include "chain_model.h"
 #include "optimum.h"
-#include "stone_tables.h"
+#include "stone_shapes.h"
 
 namespace {
-
-struct Shape {
-    int32_t min_radius;  // below 0 admits negative radii
-};
-
-// random_stones mixes fresh stones with copies of earlier intervals and
-// stones placed on earlier ends, so that nesting, equal intervals, equal
-// ends and touching intervals are common.
-std::vector<StoneInput> random_stones(std::mt19937& rng, Shape shape)
-{
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    std::vector<StoneInput> out(static_cast<size_t>(pick(0, 8)));
-    for (size_t i = 0; i < out.size(); ++i) {
-        StoneInput s{pick(-6, 6), pick(shape.min_radius, 4), pick(-4, 12)};
-        if (i > 0 && pick(0, 3) == 0) {
-            const StoneInput& earlier = out[static_cast<size_t>(pick(0, static_cast<int>(i) - 1))];
-            switch (pick(0, 2)) {
-            case 0: s.centre = earlier.centre, s.radius = earlier.radius; break;         // same interval
-            case 1: s.centre = earlier.centre + earlier.radius + s.radius; break;        // touches its right
-            case 2: s.centre = earlier.centre - earlier.radius + s.radius; break;        // same left end
-            }
-        }
-        out[i] = s;
-    }
-    return out;
-}
-
-std::string describe(const std::vector<StoneInput>& stones)
-{
-    std::string text;
-    for (const StoneInput& s : stones)
-        text += "(" + std::to_string(s.centre) + ", " + std::to_string(s.radius) + ", " +
-                std::to_string(s.gain) + ") ";
-    return text;
-}
 
 // best_answer: the model's best chain and every stone within it, as numbers.
 std::vector<int32_t> best_answer(const std::vector<StoneInput>& stones, const model::Best& best)

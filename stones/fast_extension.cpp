@@ -1,0 +1,122 @@
+// The extension step, the same offers as the steps', taken by blocks.
+//
+// Stone r can follow h exactly when left(r) > left(h) and right(r) >
+// right(h): a larger centre and no nesting come to that, since centre is
+// the mean of the two ends. In by_left order these r stand after h's run of
+// left ends, so a block whose largest right end is at most h's has none and
+// is skipped. Every offer is exact in double (see fast_path.h), so it does
+// not matter in which order its terms are added, and taking the larger of
+// two offers is the same as offering them one after the other.
+//
+// With no negative radius, an r starting strictly after h ends gets the
+// offer best(h) + inside(r) - radius(r)^2: nothing lies within both (a
+// stone there would end before it starts) and nothing is given back. For
+// those r the greatest such offer is a running maximum over the stones by
+// right end, taken when r's turn comes (all of them ended before r starts,
+// so their best values are final); only the r that start within h are
+// offered one by one. The shared gains change at the first stone of each
+// run of equal right ends, before its offers, as in the steps.
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cstdint>
+
+#include "fast_tables.h"
+
+namespace fast {
+
+namespace {
+
+double running_best[max_stones + 1];  // greatest best value of by_right 1..f
+
+// offer_pairs offers h's chain to positions first..end - 1 (from an even
+// one; the lanes outside fail the tests) whose left end lies in (left,
+// limit] and whose right end exceeds right, two at a time. `from` is h's
+// best value less the block's shared part. An offer that fails a test is
+// sunk far below every value (adding 0 to one that passes changes no
+// bit), and max_pd(offer, held) keeps held unless the offer is greater,
+// as the steps do.
+void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t right, int32_t limit)
+{
+    const __m128d lefts = _mm_set1_pd(left), rights = _mm_set1_pd(right), limits = _mm_set1_pd(limit);
+    const __m128d froms = _mm_set1_pd(from), zero = _mm_setzero_pd(), quarter = _mm_set1_pd(0.25);
+    const __m128d never = _mm_set1_pd(-0x1p1000);  // sinks the offers that fail a test
+    for (int32_t i = first & ~1; i < end; i += 2) {
+        __m128d l = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left_at + i)));
+        __m128d r = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(right_at + i)));
+        __m128d shared = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(local_shared + i)));
+        __m128d follows = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(l, lefts), _mm_cmple_pd(l, limits)), _mm_cmpgt_pd(r, rights));
+        __m128d overlap = _mm_sub_pd(rights, l);
+        __m128d given_back = _mm_and_pd(_mm_cmpgt_pd(overlap, zero), _mm_mul_pd(overlap, overlap));
+        __m128d offer = _mm_add_pd(_mm_sub_pd(_mm_add_pd(froms, _mm_load_pd(base_at + i)), shared),
+                                   _mm_mul_pd(given_back, quarter));
+        offer = _mm_add_pd(offer, _mm_andnot_pd(follows, never));
+        _mm_store_pd(best_at + i, _mm_max_pd(offer, _mm_load_pd(best_at + i)));
+    }
+}
+
+// offer_apart gives h the greatest offer of the stones ending before it
+// starts, when no radius is negative: they all come before h by right end.
+void offer_apart(int32_t f, int32_t h)
+{
+    int32_t position = position_of[h];
+    int32_t before = ended_before[position];
+    double& held = best_at[position];
+    if (before > 0)
+        held = std::max(held, running_best[before] + base_at[position]);
+    running_best[f] = std::max(running_best[f - 1], held);
+}
+
+// offer_from offers h's chain to positions after its run of left ends up to
+// `end`, block by block, skipping each block that ends nowhere past h.
+void offer_from(int32_t h, int32_t end, int32_t limit)
+{
+    const Stone& s = stones[h];
+    int32_t first = left_run_end[position_of[h]] + 1;
+    double best = best_at[position_of[h]];
+    for (int32_t k = first / block_size; k * block_size < end; ++k) {
+        if (block_max_right[k] <= s.right_end)
+            continue;
+        int32_t from = k * block_size > first ? k * block_size : first;
+        int32_t to = (k + 1) * block_size < end ? (k + 1) * block_size : end;
+        offer_pairs(from, to, best - block_shared(k), s.left_end, s.right_end, limit);
+    }
+}
+
+void add_shared_run(int32_t f)
+{
+    int32_t n = stone_count;
+    for (int32_t g = f; g <= n && right_in_order[g - 1] == right_in_order[f - 1]; ++g)
+        add_shared_prefix(left_run_end[position_of[by_right[g]]], stones[by_right[g]].gain);
+}
+
+}  // namespace
+
+// With no negative radius the stones that start within h end the range of
+// h's offers one by one; the first of the rest moves on as right ends grow.
+void extend_chains_fast()
+{
+    int32_t n = stone_count;
+    bool apart_by_maximum = std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
+    clear_shared_gains();
+    running_best[0] = -DBL_MAX;
+    int32_t starts_after = 0;  // first position whose left end exceeds h's right end
+    for (int32_t f = 1; f <= n; ++f) {
+        int32_t h = by_right[f];
+        if (f == 1 || right_in_order[f - 2] != right_in_order[f - 1])
+            add_shared_run(f);
+        if (!apart_by_maximum) {
+            offer_from(h, n, INT32_MAX);
+            continue;
+        }
+        offer_apart(f, h);
+        while (starts_after < n && left_at[starts_after] <= stones[h].right_end)
+            ++starts_after;
+        offer_from(h, starts_after, stones[h].right_end);
+    }
+    store_shared_gains();
+}
+
+}  // namespace fast

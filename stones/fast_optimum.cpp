@@ -1,0 +1,32 @@
+// compute_optimum_fast: the steps' phases, each by a cheaper means of its
+// own file, then the steps' own selection over the same best values.
+#include "fast_path.h"
+#include "fast_tables.h"
+
+namespace {
+
+void store_best_values()
+{
+    for (int32_t b = 1; b <= stone_count; ++b)
+        best_value[b] = fast::best_at[fast::position_of[b]];
+}
+
+void select_optimum()
+{
+    int32_t current = 0;
+    for (int32_t o = 1; o <= stone_count; ++o)
+        if (best_value[current] < best_value[o])
+            current = o;
+    optimum = best_value[current];
+}
+
+}  // namespace
+
+void compute_optimum_fast()
+{
+    fast::fill_sorted_lists();
+    fast::fill_inside_gains();
+    fast::extend_chains_fast();
+    store_best_values();
+    select_optimum();
+}

@@ -1,0 +1,56 @@
+// The fast path's working tables, kept by by_left position (index o - 1
+// for by_left[o]) so that the extension step reads them in order, and
+// padded to whole blocks. Small types where they suffice: every page
+// touched for the first time costs more than the work on it.
+//
+// Contracts:
+// - Positions past N hold a left end of INT32_MAX and a right end of
+//   INT32_MIN, so no extension test ever takes them.
+// - shared gains are kept per block (block_shared) plus per position
+//   (local_shared); the shared gain at a position is their sum.
+// - left_run_end[i] + 1 is the first position whose left end exceeds
+//   position i's; ended_before[i] counts the stones whose right end lies
+//   below position i's left end (the first of them in by_right order).
+#pragma once
+#include <cstdint>
+
+#include "stone_table.h"
+
+namespace fast {
+
+constexpr int32_t block_size = 16;
+constexpr int32_t block_count = (max_stones + block_size - 1) / block_size;
+constexpr int32_t padded_stones = block_count * block_size;
+
+extern int32_t left_at[padded_stones];
+extern int32_t right_at[padded_stones];
+extern int32_t local_shared[padded_stones];
+alignas(16) extern double base_at[padded_stones];  // inside_gain less radius squared
+alignas(16) extern double best_at[padded_stones];
+extern int32_t block_max_right[block_count];
+extern int32_t position_of[max_stones + 1];  // by stone number
+extern int32_t right_in_order[max_stones];   // right ends in by_right order
+extern int32_t left_run_end[max_stones];     // last position of each run of equal left ends
+extern int32_t ended_before[max_stones];     // how many right ends lie below each left end
+
+// fill_sorted_lists: by_left, by_right, the sentinel, the ends by position
+// with each block's largest right end, left_run_end and ended_before.
+void fill_sorted_lists();
+
+// fill_inside_gains: inside_gain, each stone's value alone in best_value,
+// base_at and best_at.
+void fill_inside_gains();
+
+// clear_shared_gains, add_shared_prefix, block_shared, store_shared_gains:
+// the shared gains as prefix additions over positions 0..last, the part of
+// them kept for all of block k, and the final table (fast_shared.cpp).
+void clear_shared_gains();
+void add_shared_prefix(int32_t last, int32_t gain);
+int32_t block_shared(int32_t k);
+void store_shared_gains();
+
+// extend_chains_fast: the extension step over all stones in right-end order.
+void extend_chains_fast();
+
+
+}  // namespace fast

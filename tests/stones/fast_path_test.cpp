@@ -1,0 +1,221 @@
+// The fast path against the steps, bit for bit: best values, inside and
+// shared gains, the lists' ends, the sentinel, the optimum and the answer
+// value, on random tables of every shape and at the edges of the 32-bit
+// range, where an input the pre-check clears must never stop in the steps.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstring>
+#include <random>
+
+#include "answer_value.h"
+#include "fast_path.h"
+#include "optimum.h"
+#include "stone_shapes.h"
+
+namespace {
+
+struct Results {
+    std::vector<uint64_t> best;  // bits of best_value[0..N]
+    std::vector<int32_t> inside, shared, lefts, rights, records;
+    uint64_t optimum = 0, answer = 0;
+};
+
+// take_optimum records what the optimum leaves: the values, the ends along
+// both lists (the order of equal ends may differ), the sentinel and the
+// records, which must stand in number order (sort keys aside).
+Results take_optimum()
+{
+    Results r;
+    for (int32_t i = 0; i <= stone_count; ++i)
+        r.best.push_back(std::bit_cast<uint64_t>(best_value[i]));
+    std::vector<int32_t> numbers;
+    for (int32_t i = 1; i <= stone_count; ++i) {
+        r.inside.push_back(inside_gain[i]);
+        r.shared.push_back(shared_gain[i]);
+        r.lefts.push_back(stones[by_left[i]].left_end);
+        r.rights.push_back(stones[by_right[i]].right_end);
+        numbers.push_back(by_left[i]), numbers.push_back(-by_right[i]);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    r.records = numbers;  // each number once in each list
+    for (int32_t i = 0; i <= stone_count; ++i) {
+        const Stone& s = stones[i];
+        r.records.insert(r.records.end(), {s.number, s.centre, s.radius, s.gain, s.right_end, s.left_end});
+    }
+    r.optimum = std::bit_cast<uint64_t>(optimum);
+    return r;
+}
+
+Results run_steps(const std::vector<StoneInput>& input, const std::vector<int32_t>& listed)
+{
+    load_table(input);
+    compute_optimum();
+    Results r = take_optimum();
+    choose(listed);
+    r.answer = std::bit_cast<uint64_t>(compute_answer_value());
+    return r;
+}
+
+Results run_fast(const std::vector<StoneInput>& input, const std::vector<int32_t>& listed)
+{
+    load_table(input);
+    EXPECT_TRUE(fast_path_clears());
+    compute_optimum_fast();
+    Results r = take_optimum();
+    choose(listed);
+    r.answer = std::bit_cast<uint64_t>(compute_answer_value_fast());
+    EXPECT_EQ(std::bit_cast<uint64_t>(answer_value), r.answer);
+    return r;
+}
+
+// steps_exit_code runs the steps in a child, which a stop ends with its
+// number; 0 when they run through.
+int steps_exit_code(const std::vector<StoneInput>& input, const std::vector<int32_t>& listed)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);  // the stop's report
+        load_table(input);
+        compute_optimum();
+        choose(listed);
+        compute_answer_value();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// listing: some stones, or all, or none, in a random order.
+std::vector<int32_t> listing(std::mt19937& rng, size_t n, int kind)
+{
+    std::vector<int32_t> out;
+    for (size_t i = 1; i <= n; ++i)
+        if (kind == 1 || (kind == 2 && draw(rng, 0, 1)))
+            out.push_back(static_cast<int32_t>(i));
+    std::shuffle(out.begin(), out.end(), rng);
+    return out;
+}
+
+void expect_same(const std::vector<StoneInput>& input, std::mt19937& rng, int kind)
+{
+    std::vector<int32_t> listed = listing(rng, input.size(), kind);
+    Results steps = run_steps(input, listed), fast = run_fast(input, listed);
+    SCOPED_TRACE(describe(input));
+    EXPECT_EQ(fast.best, steps.best);
+    EXPECT_EQ(fast.inside, steps.inside);
+    EXPECT_EQ(fast.shared, steps.shared);
+    EXPECT_EQ(fast.lefts, steps.lefts);
+    EXPECT_EQ(fast.rights, steps.rights);
+    EXPECT_EQ(fast.records, steps.records);
+    EXPECT_EQ(fast.optimum, steps.optimum);
+    EXPECT_EQ(fast.answer, steps.answer) << "listing " << listed.size() << " stones";
+}
+
+TEST(FastPath, MatchesStepsOnSmallTables)
+{
+    for (Shape shape : {Shape{0}, Shape{-2}}) {
+        std::mt19937 rng(static_cast<uint32_t>(7 - shape.min_radius));
+        for (int c = 0; c < 6000 && !HasFailure(); ++c) {
+            std::vector<StoneInput> input = random_stones(rng, shape);
+            if (!input.empty())
+                expect_same(input, rng, c % 3);
+        }
+    }
+}
+
+TEST(FastPath, MatchesStepsOnLargeTables)
+{
+    std::mt19937 rng(11);
+    for (const LargeShape& shape : large_shapes) {
+        SCOPED_TRACE(shape.name);
+        for (int c = 0; c < 25 && !HasFailure(); ++c) {
+            int32_t n = c < 2 ? max_stones : draw(rng, 1, 200);
+            expect_same(large_stones(rng, shape, n), rng, c % 3);
+        }
+    }
+}
+
+// Tables where an offer's range ends or begins on an exact end: a touching
+// stone just past the range of two at a time, equal and nested intervals.
+TEST(FastPath, MatchesStepsOnWorkedTables)
+{
+    const std::vector<std::vector<StoneInput>> tables = {
+        {{0, 1, 5}, {0, 0, 1}, {2, 1, 5}},             // [1, 3] touches [-1, 1] at an even position
+        {{0, 1, 5}, {0, 0, 1}, {1, 0, 2}, {2, 1, 5}},  // and at an odd one, past a point on the end
+        {{0, 2, 3}, {0, 2, 4}, {3, 2, 4}, {3, 2, 1}},  // equal intervals, overlapping pairs
+        {{0, 5, 9}, {1, 4, 9}, {-1, 4, 9}, {6, 3, 9}}, // shared left and right ends
+    };
+    std::mt19937 rng(19);
+    for (const auto& table : tables)
+        for (int kind = 0; kind < 3; ++kind)
+            expect_same(table, rng, kind);
+}
+
+// At the edges the pre-check may send an input that would run through to
+// the steps, but never clear one that stops.
+TEST(FastPath, ClearsNoInputThatStops)
+{
+    std::mt19937 rng(13);
+    int stops = 0, cleared = 0;
+    for (int c = 0; c < 1000 && !HasFailure(); ++c) {
+        std::vector<StoneInput> input = limit_stones(rng);
+        std::vector<int32_t> listed = listing(rng, input.size(), c % 3);
+        int code = steps_exit_code(input, listed);
+        load_table(input);
+        bool clears = fast_path_clears();
+        SCOPED_TRACE(describe(input));
+        ASSERT_TRUE(code == 0 || code == 215) << "exit code " << code;
+        stops += code == 215;
+        cleared += clears;
+        if (code == 215)
+            EXPECT_FALSE(clears);
+        else if (clears)
+            expect_same(input, rng, c % 3);
+    }
+    EXPECT_GT(stops, 150);
+    EXPECT_GT(cleared, 150);
+}
+
+TEST(FastPath, PreCheckAtTheBounds)
+{
+    struct Row {
+        const char* name;
+        std::vector<StoneInput> stones;
+        bool clears, stops;
+    };
+    const int32_t largest_square = 46340 * 46340;
+    const Row rows[] = {
+        {"gains sum to the top", {{0, 0, INT_MAX - 1}, {9, 0, 1}}, true, false},
+        {"gains sum past the top", {{0, 0, INT_MAX}, {5, 0, 1}}, false, true},
+        {"past the top, yet no partial sum of the steps is", {{0, 0, INT_MAX}, {10, 0, -5}, {20, 0, 5}}, false, false},
+        {"negative gains to the bottom", {{0, 0, INT_MIN + 1}, {9, 0, -1}}, true, false},
+        {"inside gain less the square at the bottom", {{0, 46340, INT_MIN + largest_square}}, true, false},
+        {"inside gain less the square past it", {{0, 46340, INT_MIN + largest_square - 1}}, false, true},
+        {"largest radius", {{0, 46340, 0}, {5, -46340, 0}}, true, false},
+        {"radius past it", {{0, 46341, 0}}, false, true},
+        {"negative radius past it", {{0, -46341, 0}}, false, true},
+        {"sentinel at the bottom", {{INT_MIN + 2, 1, 0}}, true, false},
+        {"sentinel past it", {{INT_MIN + 1, 1, 0}}, false, true},
+        {"largest overlap of two largest radii", {{0, 46340, 5}, {1, 46340, 5}}, true, false},
+    };
+    std::mt19937 rng(17);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(steps_exit_code(r.stones, {}), r.stops ? 215 : 0);
+        load_table(r.stones);
+        EXPECT_EQ(fast_path_clears(), r.clears);
+        if (r.clears)
+            expect_same(r.stones, rng, 1);
+    }
+}
+
+}  // namespace

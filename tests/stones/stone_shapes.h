@@ -1,0 +1,103 @@
+// Random stone tables of the shapes the tests use: small ones full of
+// nesting, equal intervals, equal ends and touching intervals; tables of up
+// to 1000 stones; and tables at the edges of the signed 32-bit range.
+#pragma once
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "stone_tables.h"
+
+struct Shape {
+    int32_t min_radius;  // below 0 admits negative radii
+};
+
+inline int32_t draw(std::mt19937& rng, int64_t lo, int64_t hi)
+{
+    return static_cast<int32_t>(std::uniform_int_distribution<int64_t>(lo, hi)(rng));
+}
+
+// random_stones mixes fresh stones with copies of earlier intervals and
+// stones placed on earlier ends, so that nesting, equal intervals, equal
+// ends and touching intervals are common.
+inline std::vector<StoneInput> random_stones(std::mt19937& rng, Shape shape)
+{
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<StoneInput> out(static_cast<size_t>(pick(0, 8)));
+    for (size_t i = 0; i < out.size(); ++i) {
+        StoneInput s{pick(-6, 6), pick(shape.min_radius, 4), pick(-4, 12)};
+        if (i > 0 && pick(0, 3) == 0) {
+            const StoneInput& earlier = out[static_cast<size_t>(pick(0, static_cast<int>(i) - 1))];
+            switch (pick(0, 2)) {
+            case 0: s.centre = earlier.centre, s.radius = earlier.radius; break;         // same interval
+            case 1: s.centre = earlier.centre + earlier.radius + s.radius; break;        // touches its right
+            case 2: s.centre = earlier.centre - earlier.radius + s.radius; break;        // same left end
+            }
+        }
+        out[i] = s;
+    }
+    return out;
+}
+
+// Large tables: each shape draws centres, radii and gains from its ranges.
+struct LargeShape {
+    const char* name;
+    int32_t centre_lo, centre_hi, radius_lo, radius_hi, gain_lo, gain_hi;
+};
+
+const LargeShape large_shapes[] = {
+    {"spread", 0, 10000000, 0, 10000, 0, 20000},
+    {"nested", 0, 100, 1000, 41000, 0, 1000000},
+    {"equal", 0, 0, 100, 100, 50, 50},
+    {"staircase", 0, 10000, 6000, 6000, 0, 1000000},
+    {"crowded, many equal ends", -40, 40, 0, 30, -50, 200},
+    {"negative radii", -300, 300, -40, 120, -100, 400},
+    {"mixed gains", -5000, 5000, 0, 2000, -1000000, 1000000},
+};
+
+inline std::vector<StoneInput> large_stones(std::mt19937& rng, const LargeShape& shape, int32_t n)
+{
+    std::vector<StoneInput> out(static_cast<size_t>(n));
+    for (StoneInput& s : out)
+        s = {draw(rng, shape.centre_lo, shape.centre_hi), draw(rng, shape.radius_lo, shape.radius_hi),
+             draw(rng, shape.gain_lo, shape.gain_hi)};
+    return out;
+}
+
+// limit_stones: a few stones whose values sit at the edges of the range,
+// radii about 46340, ends about the smallest and largest integer, gains
+// whose sums land just inside or just outside; every end itself fits.
+inline std::vector<StoneInput> limit_stones(std::mt19937& rng)
+{
+    const int32_t radii[] = {46340, 46339, 46341, -46340, -46341, 0, 1, 3};
+    const int64_t gains[] = {INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1, INT_MAX / 2 + 1, INT_MIN / 2,
+                             -2147395600, 1, -1, 0, 7};
+    std::vector<StoneInput> out(static_cast<size_t>(draw(rng, 1, 5)));
+    for (StoneInput& s : out) {
+        int32_t r = radii[draw(rng, 0, std::size(radii) - 1)];
+        int64_t reach = r < 0 ? -int64_t{r} : r;
+        int64_t centre;
+        switch (draw(rng, 0, 3)) {
+        case 0: centre = int64_t{INT_MIN} + reach + draw(rng, 0, 2); break;  // left end at the bottom
+        case 1: centre = int64_t{INT_MAX} - reach - draw(rng, 0, 2); break;  // right end at the top
+        default: centre = draw(rng, -100000, 100000); break;
+        }
+        int64_t gain = draw(rng, 0, 2) ? gains[draw(rng, 0, std::size(gains) - 1)] : draw(rng, -1000, 1000);
+        s = {static_cast<int32_t>(centre), r, static_cast<int32_t>(gain)};
+    }
+    return out;
+}
+
+inline std::string describe(const std::vector<StoneInput>& stones)
+{
+    std::string text;
+    for (size_t i = 0; i < stones.size() && i < 12; ++i)
+        text += "(" + std::to_string(stones[i].centre) + ", " + std::to_string(stones[i].radius) + ", " +
+                std::to_string(stones[i].gain) + ") ";
+    if (stones.size() > 12)
+        text += "... " + std::to_string(stones.size()) + " stones";
+    return text;
+}
