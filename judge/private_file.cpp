@@ -78,6 +78,17 @@ bool write_all(int fd, const char* from, std::size_t size)
     return true;
 }
 
+// input_open: whether descriptor 0 is there at all. Tested first: a closed
+// one would be reused by the temporary file itself.
+bool input_open()
+{
+#ifdef _WIN32
+    return _get_osfhandle(0) != -1;
+#else
+    return fcntl(0, F_GETFD) != -1;
+#endif
+}
+
 }  // namespace
 
 PrivateFile::~PrivateFile()
@@ -88,6 +99,10 @@ PrivateFile::~PrivateFile()
 
 bool PrivateFile::copy_standard_input(std::string& error)
 {
+    if (!input_open()) {
+        error = "standard input (the team output) is closed";
+        return false;
+    }
     int fd = create_private(path_);
     if (fd < 0) {
         error = std::string("no temporary file for the team output: ") + std::strerror(errno);
@@ -102,8 +117,7 @@ bool PrivateFile::copy_standard_input(std::string& error)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            error = errno == EBADF ? "standard input (the team output) is closed"
-                                   : std::string("cannot read the team output: ") + std::strerror(errno);
+            error = std::string("cannot read the team output: ") + std::strerror(errno);
             close_fd(fd);
             return false;
         }
