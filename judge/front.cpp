@@ -4,6 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "checker_run.h"
 
 namespace judge {
@@ -92,6 +97,14 @@ bool write_file(const std::string& path, std::string_view text, std::string& err
     if (!ok)
         error = "cannot write '" + shown_name(path) + "'";
     return ok;
+}
+
+void binary_standard_streams()
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
 }
 
 void say(std::string_view text)

@@ -41,6 +41,10 @@ std::string shown_name(std::string_view name);
 // reason in error when it cannot.
 bool write_file(const std::string& path, std::string_view text, std::string& error);
 
+// binary_standard_streams: standard output and error pass bytes unchanged
+// (no LF to CR LF on Windows).
+void binary_standard_streams();
+
 // say writes text and a line end to standard error.
 void say(std::string_view text);
 

@@ -78,7 +78,7 @@ inline BridgeResult run_bridge(const BridgeCall& call)
             _exit(127);
         if (call.one_process)
             bridge_child_detail::enter_one_process_sandbox();
-        execv(args[0], args.data());
+        execvp(args[0], args.data());
         _exit(127);
     }
     BridgeResult r;

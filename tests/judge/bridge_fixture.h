@@ -1,8 +1,10 @@
 // A temporary judging folder with the bridge executables of one build, laid
 // out so that a sandboxed user without privileges can run them too.
 #pragma once
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 #include "bridge_child.h"
@@ -17,10 +19,21 @@ inline std::string mode_name(Mode m)
     return m == Mode::child ? "child" : m == Mode::in_process ? "in_process" : "one_process";
 }
 
+// The Windows executables under Wine: KIT_LAUNCHER (words before the
+// program), KIT_PROGRAM_DIR, and KIT_EXE_SUFFIX, as the fixture runner takes
+// them.
+inline std::string env_or(const char* name, const char* fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
 class JudgingFolder {
 public:
     explicit JudgingFolder(Mode mode) : mode_(mode)
     {
+        if (mode != Mode::child && !env_or("KIT_LAUNCHER", "").empty())
+            ADD_FAILURE() << "only the child run is the same under a launcher";
         // Readable and writable by the sandbox's user as well.
         fs::permissions(dir_.path(), fs::perms::all);
     }
@@ -46,7 +59,10 @@ public:
     BridgeCall call(const std::string& program, std::vector<std::string> args) const
     {
         BridgeCall c;
-        fs::path built = fs::path(PROGRAM_DIR) / program;
+        fs::path built = fs::path(env_or("KIT_PROGRAM_DIR", PROGRAM_DIR)) / (program + env_or("KIT_EXE_SUFFIX", ""));
+        std::istringstream launcher(env_or("KIT_LAUNCHER", ""));
+        for (std::string word; launcher >> word;)
+            c.argv.push_back(word);
         if (mode_ == Mode::one_process) {
             fs::path copy = dir_.path() / program;  // one file, runnable from anywhere
             if (!fs::exists(copy))

@@ -95,7 +95,9 @@ TEST_P(BridgeInput, IsJudgeError)
     if (f.time_limit != nullptr)
         call.env.push_back({"KIT_CHECK_TIME_LIMIT", f.time_limit});
     expect_judge_error(f.protocol, run_bridge(call));
-    EXPECT_TRUE(fs::is_empty(tmp)) << "a temporary file was left behind";
+    if (env_or("KIT_LAUNCHER", "").empty()) {  // a launcher keeps files of its own there
+        EXPECT_TRUE(fs::is_empty(tmp)) << "a temporary file was left behind";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BridgeInput, ::testing::ValuesIn(faults),

@@ -121,7 +121,9 @@ TEST_P(Fronts, KattisExitCodeAndFeedback)
         ASSERT_TRUE(fs::exists(fs::path(feedback) / name)) << name;
         expect_clean_text(name, TempDir::read(fs::path(feedback) / name));
     }
-    EXPECT_TRUE(fs::is_empty(tmp)) << "the copy of the team output was left behind";
+    if (env_or("KIT_LAUNCHER", "").empty()) {  // a launcher keeps files of its own there
+        EXPECT_TRUE(fs::is_empty(tmp)) << "the copy of the team output was left behind";
+    }
 }
 
 TEST_P(Fronts, CmsScoreAndMessage)
