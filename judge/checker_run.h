@@ -24,7 +24,7 @@ namespace judge {
 
 struct RunLimits {
     double time_limit = 10.0;            // seconds
-    std::size_t output_bound = 1 << 16;  // a real run writes a few KiB at most
+    std::size_t output_bound = max_checker_output;
 };
 
 struct CheckerRun {
