@@ -32,7 +32,7 @@ int exit_code(Verdict v)
 int ejudge_front(const Bridge& bridge, int argc, char** argv)
 {
     Judgement j = judge_call(bridge, argc, argv);
-    say(std::string(verdict_name(j.verdict)) + ": " + j.judge_message);
+    say(j.judge_message);  // it opens with the verdict
     return exit_code(j.verdict);
 }
 

@@ -48,7 +48,7 @@ int kattis_front(const Bridge& bridge, int argc, char** argv)
     bool feedback_written = argc == 4 && write_feedback(argv[3], j, error);
     if (argc == 4 && !feedback_written && j.verdict != Verdict::judge_error)
         j = bridge_error("feedback dir: " + error);
-    say(std::string(verdict_name(j.verdict)) + ": " + j.judge_message);
+    say(j.judge_message);  // it opens with the verdict
     switch (j.verdict) {
     case Verdict::accepted: return accepted_exit;
     case Verdict::wrong:
