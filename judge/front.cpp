@@ -10,6 +10,7 @@
 #endif
 
 #include "checker_run.h"
+#include "outcome.h"
 
 namespace judge {
 
@@ -54,8 +55,8 @@ Judgement bridge_error(std::string reason)
 {
     Judgement j;
     j.verdict = Verdict::judge_error;
-    j.judge_message = std::move(reason);
-    j.contestant_message = "judge error";
+    j.judge_message = std::string(verdict_name(j.verdict)) + ": " + reason;
+    j.contestant_message = says::judge_error;
     return j;
 }
 
