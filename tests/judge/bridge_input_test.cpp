@@ -130,6 +130,24 @@ TEST_P(ClosedStreams, LeaveTheVerdictAlone)
 INSTANTIATE_TEST_SUITE_P(Modes, ClosedStreams, ::testing::Values(Mode::child, Mode::in_process),
                          [](const auto& info) { return mode_name(info.param); });
 
+// A feedback folder the validator may not write into, run as a user
+// without privileges (root writes anywhere).
+TEST(KattisFeedback, UnwritableFolderIsJudgeError)
+{
+    JudgingFolder folder(Mode::one_process);
+    folder.put("case.in", stones_input);
+    std::string feedback = folder.make_dir("feedback");
+    fs::permissions(feedback, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    BridgeCall call = folder.call("stones_kattis", {"case.in", "case.in", "feedback/"});
+    call.stdin_kind = Stdin::from_text;
+    call.stdin_text = stones_answer;
+    BridgeResult r = run_bridge(call);
+    ASSERT_NE(r.exit_code, fork_still_allowed);
+    expect_judge_error("kattis", r);
+    EXPECT_TRUE(fs::is_empty(feedback));
+}
+
 // ---- The time limit ----
 
 // many_stones: an input whose check takes far longer than a millisecond.
