@@ -159,6 +159,8 @@ if [[ -f $oem_check ]]; then
     fi
 fi
 
+[[ ! -x $root/tests/wine/run_bridge.sh ]] || "$root/tests/wine/run_bridge.sh" "$windows_build" "$native_build" || status=1
+
 elapsed=$((($(date +%s%N) - started) / 1000000))
 echo "Wine run: $((elapsed / 1000)).$((elapsed % 1000 / 100)) s"
 exit $status
