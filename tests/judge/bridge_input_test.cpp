@@ -150,11 +150,14 @@ TEST(KattisFeedback, UnwritableFolderIsJudgeError)
 
 // ---- The time limit ----
 
-// many_stones: an input whose check takes far longer than a millisecond.
+// many_stones: an input whose check cannot end within a millisecond, however
+// fast the optimum: 8 MB of blanks stand before N, and the checker reads its
+// input 256 bytes at a time.
 std::string many_stones()
 {
     std::mt19937 random(7);
-    std::string text = "1000\r\n";
+    std::string text(8 << 20, ' ');
+    text += "1000\r\n";
     for (int i = 0; i < 1000; ++i)
         text += std::to_string(random() % 100000) + " " + std::to_string(random() % 1000) + " " +
                 std::to_string(random() % 100) + "\r\n";
