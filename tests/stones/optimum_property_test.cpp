@@ -41,10 +41,12 @@ std::vector<StoneInput> random_stones(std::mt19937& rng, Shape shape)
 
 std::string describe(const std::vector<StoneInput>& stones)
 {
+    // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict) inside the
+    // string code that "(" + std::string(...) expands to.
     std::string text;
     for (const StoneInput& s : stones)
-        text += "(" + std::to_string(s.centre) + ", " + std::to_string(s.radius) + ", " +
-                std::to_string(s.gain) + ") ";
+        text.append("(").append(std::to_string(s.centre)).append(", ").append(std::to_string(s.radius))
+            .append(", ").append(std::to_string(s.gain)).append(") ");
     return text;
 }
 
