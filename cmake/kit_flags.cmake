@@ -10,6 +10,10 @@ endif()
 # Frame pointers stay in every build, and calls stay calls: the run-time
 # error report walks the frame chain, and a tail call would drop a frame.
 # Contraction stays off so that every real operation rounds on its own.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror
+#
+# Warnings are errors only where the build is ours, the presets and CI
+# (CMAKE_COMPILE_WARNING_AS_ERROR): on another compiler or flag set a false
+# positive in library code must not stop a build.
+add_compile_options(-Wall -Wextra -Wpedantic
                     -fno-omit-frame-pointer -mno-omit-leaf-frame-pointer -fno-optimize-sibling-calls
                     -ffp-contract=off)

@@ -45,3 +45,5 @@ foreach(task stones components)
   endforeach()
 endforeach()
 add_custom_target(bridges DEPENDS ${KIT_BRIDGES})
+# A judge installs the bridges beside the checkers.
+kit_install(${KIT_BRIDGES} COMPONENT judge)

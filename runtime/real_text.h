@@ -15,6 +15,10 @@ constexpr int32_t no_width = -32767;
 
 // real_to_text formats v; decimals < 0 means none given (scientific form).
 // The result is at most 255 characters: padding beyond that is write_real's.
+// v is read by its bits alone: an encoding the FPU never produces (an
+// unnormal, a pseudo-zero, a pseudo-denormal) shows the value its bits stand
+// for. A caller building such a pattern must do so at run time: folded into
+// a constant it may arrive as a NaN of the compiler's choosing.
 ShortString real_to_text(long double v, RealKind kind, int32_t width, int32_t decimals);
 
 // rounding_margin: the kind's margin, built from its bit pattern; the

@@ -18,11 +18,19 @@ inline std::string text(long double v, RealKind kind, int32_t width, int32_t dec
     return std::string(real_to_text(v, kind, width, decimals).view());
 }
 
+// from_bits builds the pattern at run time. Folded into a constant, the
+// bytes of an encoding the FPU does not support (an unnormal, a pseudo-zero)
+// may reach the program as a NaN of the compiler's choosing (clang does so),
+// and the formatter would never see the pattern under test.
 inline long double from_bits(uint16_t sign_exponent, uint64_t mantissa)
 {
+    volatile uint64_t opaque_mantissa = mantissa;
+    volatile uint16_t opaque_sign_exponent = sign_exponent;
+    uint64_t m = opaque_mantissa;
+    uint16_t se = opaque_sign_exponent;
     long double v = 0;
-    std::memcpy(&v, &mantissa, 8);
-    std::memcpy(reinterpret_cast<char*>(&v) + 8, &sign_exponent, 2);
+    std::memcpy(&v, &m, 8);
+    std::memcpy(reinterpret_cast<char*>(&v) + 8, &se, 2);
     return v;
 }
 

@@ -46,7 +46,10 @@ struct ReadCase {
 std::string split_crlf()
 {
     // The CR is the last byte of the first 256-byte load, its LF the first of the next.
-    return "1" + std::string(254, ' ') + "\r" + "\n3\n4\n";
+    // Built by appending: g++ 12 at -O3 warns (-Wrestrict) inside "1" + std::string.
+    std::string bytes = "1";
+    bytes.append(254, ' ').append("\r\n3\n4\n");
+    return bytes;
 }
 
 const ReadCase read_cases[] = {

@@ -93,11 +93,14 @@ inline std::vector<StoneInput> limit_stones(std::mt19937& rng)
 
 inline std::string describe(const std::vector<StoneInput>& stones)
 {
+    // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict) inside the
+    // string code that "(" + std::string(...) expands to.
     std::string text;
     for (size_t i = 0; i < stones.size() && i < 12; ++i)
-        text += "(" + std::to_string(stones[i].centre) + ", " + std::to_string(stones[i].radius) + ", " +
-                std::to_string(stones[i].gain) + ") ";
+        text.append("(").append(std::to_string(stones[i].centre)).append(", ")
+            .append(std::to_string(stones[i].radius)).append(", ").append(std::to_string(stones[i].gain))
+            .append(") ");
     if (stones.size() > 12)
-        text += "... " + std::to_string(stones.size()) + " stones";
+        text.append("... ").append(std::to_string(stones.size())).append(" stones");
     return text;
 }
