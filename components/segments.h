@@ -16,21 +16,27 @@ struct Segment {
     int16_t component;  // -1 while not yet labelled, then 1..component_count
 };
 
-// SegmentBoxes: the bounding boxes of the segments in the order of their
-// left edges, one array per field, each segment's label beside its box.
-// The boxes that can meet a given one then lie in a run of positions, and
-// the search for touching candidates reads a few blocks of plain arrays.
+// SegmentBoxes: the segments in the order of their boxes' left edges, one
+// array per field, each segment's label beside it. The boxes that can meet
+// a given one then lie in a run of positions, and the touch test runs over
+// a block of eight positions at once (block_touch.h). Positions past the
+// last segment are padding, labelled 0, so they are never candidates.
 struct SegmentBoxes {
-    static constexpr int block = 16;
+    static constexpr int block = 8;
     static constexpr int blocks = (max_segments + block - 1) / block;
     static constexpr int size = blocks * block;
-    int16_t lo_x[size], hi_x[size], lo_y[size], hi_y[size];
-    int16_t label[size];                 // component of the segment; padding 0
+    alignas(16) int16_t lo_x[size], hi_x[size], lo_y[size], hi_y[size];
+    alignas(16) int16_t x1[size], y1[size], x2[size], y2[size];
+    alignas(16) int16_t turn[2 * size];  // -(x2 - x1), y2 - y1 of each position, paired
+    alignas(16) int16_t label[size];     // component of the segment; padding 0
     int16_t segment[size];               // the segment at each position
     int16_t position[max_segments + 1];  // the position of each segment
     int16_t reach[blocks];               // the largest hi_x of each block
+    int16_t reach_so_far[blocks];        // the largest hi_x of blocks 0..this one
     int16_t open[blocks];                // unlabelled segments of each block
     int16_t used_blocks;
+    int16_t first_open;  // no block before it holds an unlabelled segment
+    bool narrow;  // every x and every y within a span of 32767: see block_touch.h
 };
 
 struct SegmentTable {
@@ -57,5 +63,11 @@ bool segments_touch(const Segment& s, const Segment& t);
 // number_components labels segments 1..segment_count and sets
 // component_count; components are numbered in the order of their
 // lowest-numbered segment. A segment_count of 0 or less gives no component;
-// it may not exceed max_segments.
+// it may not exceed max_segments. Fast: see segment_boxes.cpp.
 void number_components(SegmentTable& table);
+
+// number_components_stepwise gives the same labels by the plain steps:
+// depth first from each unlabelled segment in turn, testing every pair of
+// a labelled and an unlabelled segment with segments_touch. The oracle of
+// the fast numbering; up to N * N touch tests.
+void number_components_stepwise(SegmentTable& table);

@@ -1,0 +1,113 @@
+// The touch test over a block of eight positions of a SegmentBoxes at once,
+// in SSE2 (part of every x86-64 processor). Inline: it runs for every block
+// a scan visits, up to N * N / 16 times.
+//
+// Contracts:
+// - box_bits works for every table; side_bits only for a narrow one (every
+//   x, and every y, within a span of 32767), where it is exact.
+// - A bit k of a result stands for position p0 + k; p0 is a multiple of
+//   SegmentBoxes::block.
+// - For a narrow table, the bits set in both box_bits and side_bits are
+//   exactly the unlabelled positions whose segment touches the probe's
+//   (segments_touch, bit for bit).
+//
+// Why side_bits equals the orientation steps of segments_touch on a narrow
+// table:
+// - Every factor is a difference of two coordinates on one axis, so, within
+//   the span, at most 32767 in size: the 16-bit subtraction, which wraps,
+//   gives it exactly, and so does the negation in `turn`.
+// - _mm_madd_epi16 forms a * b + c * d of such factors in 32 bits; each
+//   product is at most 32767^2, the sum at most 2 * 32767^2 < 2^31: exact.
+//   Each sum is a cross product of orientation(), or its negation: the
+//   probe's own line is seen through its `turn`, -(x2 - x1), y2 - y1, which
+//   negates both of its cross products and so keeps whether they agree.
+// - _mm_packs_epi32 saturates to 16 bits, which keeps each sign and zero.
+// - same_side is true exactly where the product of the two signs is > 0,
+//   the condition that rejects a pair in segments_touch.
+#pragma once
+#include <emmintrin.h>
+
+#include <cstring>
+
+#include "segments.h"
+
+// Probe: one segment's box, endpoints and turn, in every lane.
+struct Probe {
+    __m128i lo_x, hi_x, lo_y, hi_y;
+    __m128i x1, y1, x2, y2;
+    __m128i turn;  // the segment's pair of SegmentBoxes::turn, in each 32-bit lane
+};
+
+namespace lanes {
+
+inline __m128i at(const int16_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// bits_of: bit k set when 16-bit lane k of the mask is all ones.
+inline unsigned bits_of(__m128i mask)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(mask, _mm_setzero_si128())));
+}
+
+// crosses: per lane k, ey_k * f0 + ex_k * f1 for the factor pair (f0, f1)
+// of lane k (lanes 0-3 from `low`, 4-7 from `high`), sign kept in 16 bits.
+inline __m128i crosses(__m128i ey, __m128i ex, __m128i low, __m128i high)
+{
+    __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi16(ey, ex), low);
+    __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi16(ey, ex), high);
+    return _mm_packs_epi32(lo, hi);
+}
+
+inline __m128i same_side(__m128i a, __m128i b)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i above = _mm_and_si128(_mm_cmpgt_epi16(a, zero), _mm_cmpgt_epi16(b, zero));
+    __m128i below = _mm_and_si128(_mm_cmplt_epi16(a, zero), _mm_cmplt_epi16(b, zero));
+    return _mm_or_si128(above, below);
+}
+
+}  // namespace lanes
+
+// probe_at spreads the segment at position p.
+inline Probe probe_at(const SegmentBoxes& b, int p)
+{
+    int32_t turn;
+    std::memcpy(&turn, b.turn + 2 * p, sizeof turn);
+    return {_mm_set1_epi16(b.lo_x[p]), _mm_set1_epi16(b.hi_x[p]), _mm_set1_epi16(b.lo_y[p]),
+            _mm_set1_epi16(b.hi_y[p]), _mm_set1_epi16(b.x1[p]),   _mm_set1_epi16(b.y1[p]),
+            _mm_set1_epi16(b.x2[p]),   _mm_set1_epi16(b.y2[p]),   _mm_set1_epi32(turn)};
+}
+
+// box_bits: the unlabelled positions whose box meets the probe's, the
+// first two steps of the touch test.
+inline unsigned box_bits(const SegmentBoxes& b, const Probe& q, int p0)
+{
+    using lanes::at;
+    __m128i apart = _mm_or_si128(_mm_cmpgt_epi16(at(b.lo_x + p0), q.hi_x), _mm_cmpgt_epi16(q.lo_x, at(b.hi_x + p0)));
+    apart = _mm_or_si128(apart, _mm_cmpgt_epi16(at(b.lo_y + p0), q.hi_y));
+    apart = _mm_or_si128(apart, _mm_cmpgt_epi16(q.lo_y, at(b.hi_y + p0)));
+    apart = _mm_or_si128(apart, _mm_cmpgt_epi16(at(b.label + p0), _mm_set1_epi16(-1)));
+    return ~lanes::bits_of(apart) & 0xFFu;
+}
+
+// side_bits: for a narrow table, those of the positions in `wanted` that
+// pass the orientation steps of the touch test against the probe's segment.
+inline unsigned side_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
+{
+    using lanes::at, lanes::bits_of, lanes::crosses, lanes::same_side;
+    const __m128i x1 = at(b.x1 + p0), y1 = at(b.y1 + p0), x2 = at(b.x2 + p0), y2 = at(b.y2 + p0);
+
+    // Each position's endpoints against the probe's line: parallel
+    // segments are mostly settled here.
+    const __m128i ey = _mm_sub_epi16(y1, q.y1), ex = _mm_sub_epi16(x1, q.x1);
+    __m128i first = crosses(ey, ex, q.turn, q.turn);
+    __m128i second = crosses(_mm_sub_epi16(y2, q.y1), _mm_sub_epi16(x2, q.x1), q.turn, q.turn);
+    wanted &= ~bits_of(same_side(first, second));
+    if (wanted == 0)
+        return 0;
+
+    // The probe's endpoints against each position's line.
+    const __m128i turn_lo = at(b.turn + 2 * p0), turn_hi = at(b.turn + 2 * p0 + 8);
+    __m128i third = crosses(ey, ex, turn_lo, turn_hi);
+    __m128i fourth = crosses(_mm_sub_epi16(y1, q.y2), _mm_sub_epi16(x1, q.x2), turn_lo, turn_hi);
+    return wanted & ~bits_of(same_side(third, fourth));
+}

@@ -1,0 +1,134 @@
+// The fast numbering: a depth-first scan over the sorted boxes.
+//
+// Why it gives the labels of the plain steps (stepwise_numbering.cpp): there,
+// label_component(i, c) labels exactly the unlabelled segments connected to
+// i through unlabelled segments. Every labelled segment then lies in a
+// component found whole before it, and a whole component touches nothing
+// outside itself, so the call labels i's whole component, in whatever order
+// it follows the contacts. The labels are fixed by the touch relation alone:
+// component c is the component of the lowest segment outside 1..c-1.
+// This scan keeps the relation exact. It skips only pairs that the touch
+// test would reject at its box steps (blocks starting right of the probe's
+// box, blocks whose boxes, and all before them, end left of it), and pairs
+// with a labelled segment, which lies in the probe's component or in a whole
+// one before it (blocks whose segments, and all before them, are labelled).
+// Every other pair gets the touch test: in SSE2 on a narrow table
+// (block_touch.cpp), segments_touch itself on a wide one.
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "block_touch.h"
+#include "segments.h"
+
+namespace {
+
+using Boxes = SegmentBoxes;
+
+int16_t min16(int16_t a, int16_t b) { return a < b ? a : b; }
+int16_t max16(int16_t a, int16_t b) { return a < b ? b : a; }
+
+void set_label(SegmentTable& table, int16_t i, int16_t c)
+{
+    Boxes& b = table.boxes;
+    table.segments[i].component = c;
+    b.label[b.position[i]] = c;
+    if (--b.open[b.position[i] / Boxes::block] == 0)
+        while (b.first_open < b.used_blocks && b.open[b.first_open] == 0)
+            ++b.first_open;
+}
+
+// first_block: the first block that may hold a candidate for a box whose
+// left edge is lo_x.
+int first_block(const Boxes& b, int16_t lo_x)
+{
+    const int16_t* reaching = std::lower_bound(b.reach_so_far, b.reach_so_far + b.used_blocks, lo_x);
+    return std::max<int>(b.first_open, static_cast<int>(reaching - b.reach_so_far));
+}
+
+// label_component puts segment i, and every unlabelled segment touching it,
+// into component c, depth first. Each candidate's label is tested again
+// when its turn comes, so segments labelled by deeper calls are skipped.
+// At most n <= max_segments levels deep.
+void label_component(SegmentTable& table, int16_t i, int16_t c)
+{
+    set_label(table, i, c);
+    const Boxes& b = table.boxes;
+    const int at = b.position[i];
+    const Probe probe = probe_at(b, at);
+    const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at];
+    for (int blk = first_block(b, lo_x); blk < b.used_blocks && b.lo_x[blk * Boxes::block] <= hi_x; ++blk) {
+        if (b.open[blk] == 0 || b.reach[blk] < lo_x)
+            continue;
+        const int p0 = blk * Boxes::block;
+        unsigned hits = box_bits(b, probe, p0);
+        if (hits != 0 && b.narrow)
+            hits = side_bits(b, probe, p0, hits);
+        for (; hits != 0; hits &= hits - 1) {
+            const int p = p0 + std::countr_zero(hits);
+            const int16_t j = b.segment[p];
+            if (b.label[p] < 0 && (b.narrow || segments_touch(table.segments[i], table.segments[j])))
+                label_component(table, j, c);
+        }
+    }
+}
+
+int16_t left_edge(const Segment& s) { return min16(s.x1, s.x2); }
+
+// place stores segment i at position p, unlabelled.
+void place(SegmentTable& table, int p, int16_t i)
+{
+    Boxes& b = table.boxes;
+    Segment& s = table.segments[i];
+    b.lo_x[p] = min16(s.x1, s.x2), b.hi_x[p] = max16(s.x1, s.x2);
+    b.lo_y[p] = min16(s.y1, s.y2), b.hi_y[p] = max16(s.y1, s.y2);
+    b.x1[p] = s.x1, b.y1[p] = s.y1, b.x2[p] = s.x2, b.y2[p] = s.y2;
+    // Exact on a narrow table, where only it is used.
+    b.turn[2 * p] = low_16(-(s.x2 - s.x1));
+    b.turn[2 * p + 1] = low_16(s.y2 - s.y1);
+    b.position[i] = static_cast<int16_t>(p);
+    b.label[p] = s.component = -1;
+    b.reach[p / Boxes::block] = max16(b.reach[p / Boxes::block], b.hi_x[p]);
+    ++b.open[p / Boxes::block];
+}
+
+// open_all sorts the segments by left edge, leaves every one unlabelled
+// and finds whether the table is narrow.
+void open_all(SegmentTable& table)
+{
+    Boxes& b = table.boxes;
+    const int n = table.segment_count > 0 ? table.segment_count : 0;
+    for (int p = 0; p < n; ++p)
+        b.segment[p] = static_cast<int16_t>(p + 1);
+    std::sort(b.segment, b.segment + n, [&table](int16_t s, int16_t t) {
+        return left_edge(table.segments[s]) < left_edge(table.segments[t]);
+    });
+    b.used_blocks = static_cast<int16_t>((n + Boxes::block - 1) / Boxes::block);
+    std::memset(b.label, 0, sizeof b.label);
+    std::memset(b.open, 0, sizeof b.open);
+    std::fill(b.reach, b.reach + Boxes::blocks, INT16_MIN);
+    int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
+    for (int p = 0; p < n; ++p) {
+        place(table, p, b.segment[p]);
+        lo_x = std::min<int>(lo_x, b.lo_x[p]), hi_x = std::max<int>(hi_x, b.hi_x[p]);
+        lo_y = std::min<int>(lo_y, b.lo_y[p]), hi_y = std::max<int>(hi_y, b.hi_y[p]);
+    }
+    for (int blk = 0; blk < b.used_blocks; ++blk)
+        b.reach_so_far[blk] = max16(b.reach[blk], blk > 0 ? b.reach_so_far[blk - 1] : INT16_MIN);
+    b.first_open = 0;
+    b.narrow = hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX;
+}
+
+}  // namespace
+
+void number_components(SegmentTable& table)
+{
+    open_all(table);
+    table.component_count = 0;
+    for (int16_t i = 1; i <= table.segment_count; ++i) {
+        if (table.segments[i].component < 0) {
+            ++table.component_count;
+            label_component(table, i, table.component_count);
+        }
+    }
+}
