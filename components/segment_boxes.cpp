@@ -18,8 +18,9 @@
 #include <bit>
 #include <cstring>
 
+#include "segment_boxes.h"
+
 #include "block_touch.h"
-#include "segments.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ void place(SegmentTable& table, int p, int16_t i)
     ++b.open[p / Boxes::block];
 }
 
-// open_all sorts the segments by left edge, leaves every one unlabelled
-// and finds whether the table is narrow.
-void open_all(SegmentTable& table)
+}  // namespace
+
+void open_boxes(SegmentTable& table)
 {
     Boxes& b = table.boxes;
     const int n = table.segment_count > 0 ? table.segment_count : 0;
@@ -119,11 +120,9 @@ void open_all(SegmentTable& table)
     b.narrow = hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX;
 }
 
-}  // namespace
-
 void number_components(SegmentTable& table)
 {
-    open_all(table);
+    open_boxes(table);
     table.component_count = 0;
     for (int16_t i = 1; i <= table.segment_count; ++i) {
         if (table.segments[i].component < 0) {
