@@ -1,18 +1,18 @@
-// The touch test over a block of eight positions of a SegmentBoxes at once,
+// The touch test over eight positions of a SegmentBoxes at once,
 // in SSE2 (part of every x86-64 processor). Inline: it runs for every block
 // a scan visits, up to N * N / 16 times.
 //
 // Contracts:
-// - box_bits works for every table; side_bits only for a narrow one (every
-//   x, and every y, within a span of 32767), where it is exact.
+// - open_bits and box_bits work for every table; line_bits and end_bits
+//   only for a narrow one (every x, and every y, within a span of 32767).
 // - A bit k of a result stands for position p0 + k; p0 is a multiple of
-//   SegmentBoxes::block.
-// - For a narrow table, the bits set in both box_bits and side_bits are
-//   exactly the unlabelled positions whose segment touches the probe's
-//   (segments_touch, bit for bit).
+//   block_lanes.
+// - For a narrow table, the bits set in all four are exactly the
+//   unlabelled positions whose segment touches the probe's (segments_touch,
+//   bit for bit), in whatever order they are applied.
 //
-// Why side_bits equals the orientation steps of segments_touch on a narrow
-// table:
+// Why line_bits and end_bits are the orientation steps of segments_touch on
+// a narrow table:
 // - Every factor is a difference of two coordinates on one axis, so, within
 //   the span, at most 32767 in size: the 16-bit subtraction, which wraps,
 //   gives it exactly, and so does the negation in `turn`.
@@ -30,6 +30,8 @@
 #include <cstring>
 
 #include "segments.h"
+
+constexpr int block_lanes = 8;
 
 // Probe: one segment's box, endpoints and turn, in every lane.
 struct Probe {
@@ -77,37 +79,43 @@ inline Probe probe_at(const SegmentBoxes& b, int p)
             _mm_set1_epi16(b.x2[p]),   _mm_set1_epi16(b.y2[p]),   _mm_set1_epi32(turn)};
 }
 
-// box_bits: the unlabelled positions whose box meets the probe's, the
-// first two steps of the touch test.
-inline unsigned box_bits(const SegmentBoxes& b, const Probe& q, int p0)
+// open_bits: the unlabelled positions.
+[[gnu::always_inline]] inline unsigned open_bits(const SegmentBoxes& b, int p0)
+{
+    return lanes::bits_of(_mm_cmplt_epi16(lanes::at(b.label + p0), _mm_setzero_si128()));
+}
+
+// box_bits: those of the positions in `wanted` whose box meets the probe's,
+// the first two steps of the touch test.
+[[gnu::always_inline]] inline unsigned box_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
 {
     using lanes::at;
     __m128i apart = _mm_or_si128(_mm_cmpgt_epi16(at(b.lo_x + p0), q.hi_x), _mm_cmpgt_epi16(q.lo_x, at(b.hi_x + p0)));
     apart = _mm_or_si128(apart, _mm_cmpgt_epi16(at(b.lo_y + p0), q.hi_y));
     apart = _mm_or_si128(apart, _mm_cmpgt_epi16(q.lo_y, at(b.hi_y + p0)));
-    apart = _mm_or_si128(apart, _mm_cmpgt_epi16(at(b.label + p0), _mm_set1_epi16(-1)));
-    return ~lanes::bits_of(apart) & 0xFFu;
+    return wanted & ~lanes::bits_of(apart);
 }
 
-// side_bits: for a narrow table, those of the positions in `wanted` that
-// pass the orientation steps of the touch test against the probe's segment.
-inline unsigned side_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
+// line_bits: for a narrow table, those of the positions in `wanted` whose
+// two ends do not lie strictly on one side of the probe's line (the third
+// step of the touch test). Parallel segments are mostly settled here.
+[[gnu::always_inline]] inline unsigned line_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
 {
-    using lanes::at, lanes::bits_of, lanes::crosses, lanes::same_side;
-    const __m128i x1 = at(b.x1 + p0), y1 = at(b.y1 + p0), x2 = at(b.x2 + p0), y2 = at(b.y2 + p0);
+    using lanes::at, lanes::bits_of, lanes::crosses;
+    const __m128i first = crosses(_mm_sub_epi16(at(b.y1 + p0), q.y1), _mm_sub_epi16(at(b.x1 + p0), q.x1), q.turn, q.turn);
+    const __m128i second = crosses(_mm_sub_epi16(at(b.y2 + p0), q.y1), _mm_sub_epi16(at(b.x2 + p0), q.x1), q.turn, q.turn);
+    return wanted & ~bits_of(lanes::same_side(first, second));
+}
 
-    // Each position's endpoints against the probe's line: parallel
-    // segments are mostly settled here.
-    const __m128i ey = _mm_sub_epi16(y1, q.y1), ex = _mm_sub_epi16(x1, q.x1);
-    __m128i first = crosses(ey, ex, q.turn, q.turn);
-    __m128i second = crosses(_mm_sub_epi16(y2, q.y1), _mm_sub_epi16(x2, q.x1), q.turn, q.turn);
-    wanted &= ~bits_of(same_side(first, second));
-    if (wanted == 0)
-        return 0;
-
-    // The probe's endpoints against each position's line.
+// end_bits: for a narrow table, those of the positions in `wanted` whose
+// line does not have both of the probe's ends strictly on one side (the
+// fourth step).
+[[gnu::always_inline]] inline unsigned end_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
+{
+    using lanes::at, lanes::bits_of, lanes::crosses;
+    const __m128i x1 = at(b.x1 + p0), y1 = at(b.y1 + p0);
     const __m128i turn_lo = at(b.turn + 2 * p0), turn_hi = at(b.turn + 2 * p0 + 8);
-    __m128i third = crosses(ey, ex, turn_lo, turn_hi);
-    __m128i fourth = crosses(_mm_sub_epi16(y1, q.y2), _mm_sub_epi16(x1, q.x2), turn_lo, turn_hi);
-    return wanted & ~bits_of(same_side(third, fourth));
+    const __m128i third = crosses(_mm_sub_epi16(y1, q.y1), _mm_sub_epi16(x1, q.x1), turn_lo, turn_hi);
+    const __m128i fourth = crosses(_mm_sub_epi16(y1, q.y2), _mm_sub_epi16(x1, q.x2), turn_lo, turn_hi);
+    return wanted & ~bits_of(lanes::same_side(third, fourth));
 }

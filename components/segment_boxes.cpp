@@ -13,7 +13,8 @@
 // with a labelled segment, which lies in the probe's component or in a whole
 // one before it (blocks whose segments, and all before them, are labelled).
 // Every other pair gets the touch test: in SSE2 on a narrow table
-// (block_touch.cpp), segments_touch itself on a wide one.
+// (block_touch.h), box steps in SSE2 and the orientation steps of
+// segments_touch itself on a wide one.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -47,6 +48,26 @@ int first_block(const Boxes& b, int16_t lo_x)
     return std::max<int>(b.first_open, static_cast<int>(reaching - b.reach_so_far));
 }
 
+// block_hits: the unlabelled positions of the block from p0 that pass the
+// box steps and, on a narrow table, the whole touch test. The line test
+// comes before the box test: on the worst tables, where all boxes meet, it
+// settles most pairs.
+unsigned block_hits(const Boxes& b, const Probe& probe, int p0)
+{
+    unsigned hits = 0;
+    for (int k = 0; k < Boxes::block; k += block_lanes) {
+        unsigned bits = open_bits(b, p0 + k);
+        if (bits != 0 && b.narrow)
+            bits = line_bits(b, probe, p0 + k, bits);
+        if (bits != 0)
+            bits = box_bits(b, probe, p0 + k, bits);
+        if (bits != 0 && b.narrow)
+            bits = end_bits(b, probe, p0 + k, bits);
+        hits |= bits << k;
+    }
+    return hits;
+}
+
 // label_component puts segment i, and every unlabelled segment touching it,
 // into component c, depth first. Each candidate's label is tested again
 // when its turn comes, so segments labelled by deeper calls are skipped.
@@ -62,15 +83,18 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
         if (b.open[blk] == 0 || b.reach[blk] < lo_x)
             continue;
         const int p0 = blk * Boxes::block;
-        unsigned hits = box_bits(b, probe, p0);
-        if (hits != 0 && b.narrow)
-            hits = side_bits(b, probe, p0, hits);
-        for (; hits != 0; hits &= hits - 1) {
+        bool deeper = false;
+        for (unsigned hits = block_hits(b, probe, p0); hits != 0; hits &= hits - 1) {
             const int p = p0 + std::countr_zero(hits);
             const int16_t j = b.segment[p];
-            if (b.label[p] < 0 && (b.narrow || segments_touch(table.segments[i], table.segments[j])))
+            if (b.label[p] < 0 && (b.narrow || ends_straddle(table.segments[i], table.segments[j]))) {
                 label_component(table, j, c);
+                deeper = true;
+            }
         }
+        // Deeper calls label whole blocks: the scan resumes at the first open one.
+        if (deeper)
+            blk = std::max<int>(blk, b.first_open - 1);
     }
 }
 

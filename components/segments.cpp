@@ -35,6 +35,11 @@ bool segments_touch(const Segment& s, const Segment& t)
         return false;
     if (!ranges_overlap(s.y1, s.y2, t.y1, t.y2))
         return false;
+    return ends_straddle(s, t);
+}
+
+bool ends_straddle(const Segment& s, const Segment& t)
+{
     if (orientation(s, t.x1, t.y1) * orientation(s, t.x2, t.y2) > 0)
         return false;
     return orientation(t, s.x1, s.y1) * orientation(t, s.x2, s.y2) <= 0;

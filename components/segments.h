@@ -19,10 +19,11 @@ struct Segment {
 // SegmentBoxes: the segments in the order of their boxes' left edges, one
 // array per field, each segment's label beside it. The boxes that can meet
 // a given one then lie in a run of positions, and the touch test runs over
-// a block of eight positions at once (block_touch.h). Positions past the
+// eight positions at once (block_touch.h), a block of sixteen per step of
+// the scan. Positions past the
 // last segment are padding, labelled 0, so they are never candidates.
 struct SegmentBoxes {
-    static constexpr int block = 8;
+    static constexpr int block = 16;
     static constexpr int blocks = (max_segments + block - 1) / block;
     static constexpr int size = blocks * block;
     alignas(16) int16_t lo_x[size], hi_x[size], lo_y[size], hi_y[size];
@@ -59,6 +60,11 @@ int16_t orientation(const Segment& s, int16_t px, int16_t py);
 
 // segments_touch: whether s and t share at least one point.
 bool segments_touch(const Segment& s, const Segment& t);
+
+// ends_straddle: the orientation steps of segments_touch alone, for
+// segments whose boxes are known to meet: neither has both ends strictly
+// on one side of the other's line.
+bool ends_straddle(const Segment& s, const Segment& t);
 
 // number_components labels segments 1..segment_count and sets
 // component_count; components are numbered in the order of their

@@ -234,10 +234,10 @@ TEST(BlockTouch, BitsAreTheTouchTest)
         for (int p = 0; p < n; ++p) {
             const Probe probe = probe_at(b, p);
             const Segment& s = table->segments[b.segment[p]];
-            for (int p0 = 0; p0 < b.used_blocks * SegmentBoxes::block; p0 += SegmentBoxes::block) {
-                unsigned bits = box_bits(b, probe, p0);
-                bits = side_bits(b, probe, p0, bits);
-                for (int k = 0; k < SegmentBoxes::block; ++k) {
+            for (int p0 = 0; p0 < b.used_blocks * SegmentBoxes::block; p0 += block_lanes) {
+                unsigned bits = open_bits(b, p0);
+                bits = end_bits(b, probe, p0, line_bits(b, probe, p0, box_bits(b, probe, p0, bits)));
+                for (int k = 0; k < block_lanes; ++k) {
                     bool expected = p0 + k < n && segments_touch(s, table->segments[b.segment[p0 + k]]);
                     ASSERT_EQ((bits >> k & 1) != 0, expected) << "set " << set << ", positions " << p << " and " << p0 + k;
                 }
