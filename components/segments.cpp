@@ -16,17 +16,6 @@ bool ranges_overlap(int16_t a1, int16_t a2, int16_t b1, int16_t b2)
     return !(hi_a < lo_b);
 }
 
-int16_t orientation(const Segment& s, int16_t px, int16_t py)
-{
-    // Each difference of two 16-bit values fits 17 bits and each product 34,
-    // so the cross product is exact in 64 bits; a 32-bit one would wrap
-    // beyond +-16383 and turn the sign.
-    int64_t dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    int64_t ex = px - s.x1, ey = py - s.y1;
-    int64_t cross = dx * ey - dy * ex;
-    return static_cast<int16_t>((cross > 0) - (cross < 0));
-}
-
 bool segments_touch(const Segment& s, const Segment& t)
 {
     // The box tests settle the collinear and zero-length cases, where all
@@ -36,11 +25,4 @@ bool segments_touch(const Segment& s, const Segment& t)
     if (!ranges_overlap(s.y1, s.y2, t.y1, t.y2))
         return false;
     return ends_straddle(s, t);
-}
-
-bool ends_straddle(const Segment& s, const Segment& t)
-{
-    if (orientation(s, t.x1, t.y1) * orientation(s, t.x2, t.y2) > 0)
-        return false;
-    return orientation(t, s.x1, s.y1) * orientation(t, s.x2, s.y2) <= 0;
 }

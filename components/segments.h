@@ -56,7 +56,16 @@ bool ranges_overlap(int16_t a1, int16_t a2, int16_t b1, int16_t b2);
 
 // orientation: the side of the line through s on which (px, py) lies:
 // 1 to the left, -1 to the right, 0 on the line.
-int16_t orientation(const Segment& s, int16_t px, int16_t py);
+inline int16_t orientation(const Segment& s, int16_t px, int16_t py)
+{
+    // Each difference of two 16-bit values fits 17 bits and each product 34,
+    // so the cross product is exact in 64 bits; a 32-bit one would wrap
+    // beyond +-16383 and turn the sign.
+    int64_t dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    int64_t ex = px - s.x1, ey = py - s.y1;
+    int64_t cross = dx * ey - dy * ex;
+    return static_cast<int16_t>((cross > 0) - (cross < 0));
+}
 
 // segments_touch: whether s and t share at least one point.
 bool segments_touch(const Segment& s, const Segment& t);
@@ -64,7 +73,12 @@ bool segments_touch(const Segment& s, const Segment& t);
 // ends_straddle: the orientation steps of segments_touch alone, for
 // segments whose boxes are known to meet: neither has both ends strictly
 // on one side of the other's line.
-bool ends_straddle(const Segment& s, const Segment& t);
+inline bool ends_straddle(const Segment& s, const Segment& t)
+{
+    if (orientation(s, t.x1, t.y1) * orientation(s, t.x2, t.y2) > 0)
+        return false;
+    return orientation(t, s.x1, s.y1) * orientation(t, s.x2, s.y2) <= 0;
+}
 
 // number_components labels segments 1..segment_count and sets
 // component_count; components are numbered in the order of their
