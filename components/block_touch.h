@@ -3,18 +3,21 @@
 // a scan visits, up to N * N / 16 times.
 //
 // Contracts:
-// - open_bits and box_bits work for every table; line_bits and end_bits
-//   only for a narrow one (every x, and every y, within a span of 32767).
 // - A bit k of a result stands for position p0 + k; p0 is a multiple of
 //   block_lanes.
-// - For a narrow table, the bits set in all four are exactly the
-//   unlabelled positions whose segment touches the probe's (segments_touch,
-//   bit for bit), in whatever order they are applied.
+// - A pair is near when the probe's segment and the position's lie within
+//   a span of 32767 on each axis; on a narrow table (every x, and every y,
+//   within such a span) every pair is. line_bits and end_bits are exact for
+//   near pairs only.
+// - The near positions set in open_bits, box_bits, line_bits and end_bits
+//   are exactly the unlabelled near positions whose segment touches the
+//   probe's (segments_touch, bit for bit), in whatever order they are
+//   applied.
 //
-// Why line_bits and end_bits are the orientation steps of segments_touch on
-// a narrow table:
-// - Every factor is a difference of two coordinates on one axis, so, within
-//   the span, at most 32767 in size: the 16-bit subtraction, which wraps,
+// Why line_bits and end_bits are the orientation steps of segments_touch for
+// a near pair:
+// - Every factor is a difference of two coordinates of the pair on one
+//   axis, so at most 32767 in size: the 16-bit subtraction, which wraps,
 //   gives it exactly, and so does the negation in `turn`.
 // - _mm_madd_epi16 forms a * b + c * d of such factors in 32 bits; each
 //   product is at most 32767^2, the sum at most 2 * 32767^2 < 2^31: exact.
@@ -96,7 +99,18 @@ inline Probe probe_at(const SegmentBoxes& b, int p)
     return wanted & ~lanes::bits_of(apart);
 }
 
-// line_bits: for a narrow table, those of the positions in `wanted` whose
+// near_bits: those of the positions in `wanted` that make a near pair with
+// the probe. A span of 0..65535 wraps in 16 bits to itself modulo 2^16,
+// which is negative exactly from 32768 on.
+[[gnu::always_inline]] inline unsigned near_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
+{
+    using lanes::at;
+    const __m128i span_x = _mm_sub_epi16(_mm_max_epi16(at(b.hi_x + p0), q.hi_x), _mm_min_epi16(at(b.lo_x + p0), q.lo_x));
+    const __m128i span_y = _mm_sub_epi16(_mm_max_epi16(at(b.hi_y + p0), q.hi_y), _mm_min_epi16(at(b.lo_y + p0), q.lo_y));
+    return wanted & ~lanes::bits_of(_mm_cmplt_epi16(_mm_or_si128(span_x, span_y), _mm_setzero_si128()));
+}
+
+// line_bits: for near pairs, those of the positions in `wanted` whose
 // two ends do not lie strictly on one side of the probe's line (the third
 // step of the touch test). Parallel segments are mostly settled here.
 [[gnu::always_inline]] inline unsigned line_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
@@ -107,7 +121,7 @@ inline Probe probe_at(const SegmentBoxes& b, int p)
     return wanted & ~bits_of(lanes::same_side(first, second));
 }
 
-// end_bits: for a narrow table, those of the positions in `wanted` whose
+// end_bits: for near pairs, those of the positions in `wanted` whose
 // line does not have both of the probe's ends strictly on one side (the
 // fourth step).
 [[gnu::always_inline]] inline unsigned end_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)

@@ -12,9 +12,9 @@
 // box, blocks whose boxes, and all before them, end left of it), and pairs
 // with a labelled segment, which lies in the probe's component or in a whole
 // one before it (blocks whose segments, and all before them, are labelled).
-// Every other pair gets the touch test: in SSE2 on a narrow table
-// (block_touch.h), box steps in SSE2 and the orientation steps of
-// segments_touch itself on a wide one.
+// Every other pair gets the touch test: in SSE2 when it is near
+// (block_touch.h), else the box steps in SSE2 and the orientation steps of
+// segments_touch itself.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -48,22 +48,43 @@ int first_block(const Boxes& b, int16_t lo_x)
     return std::max<int>(b.first_open, static_cast<int>(reaching - b.reach_so_far));
 }
 
-// block_hits: the unlabelled positions of the block from p0 that pass the
-// box steps and, on a narrow table, the whole touch test. The line test
-// comes before the box test: on the worst tables, where all boxes meet, it
-// settles most pairs.
-unsigned block_hits(const Boxes& b, const Probe& probe, int p0)
+// Hits: positions of a block whose pair with the probe passed the touch
+// test, and positions that passed its box steps but are far, still to be
+// given the orientation steps one at a time.
+struct Hits {
+    unsigned touch, far;
+};
+
+// near_hits tests the unlabelled positions of the block from p0 on a narrow
+// table, where every pair is near. The line test comes before the box test:
+// on the worst tables, where all boxes meet, it settles most pairs.
+unsigned near_hits(const Boxes& b, const Probe& probe, int p0)
 {
     unsigned hits = 0;
     for (int k = 0; k < Boxes::block; k += block_lanes) {
         unsigned bits = open_bits(b, p0 + k);
-        if (bits != 0 && b.narrow)
-            bits = line_bits(b, probe, p0 + k, bits);
-        if (bits != 0)
-            bits = box_bits(b, probe, p0 + k, bits);
-        if (bits != 0 && b.narrow)
-            bits = end_bits(b, probe, p0 + k, bits);
+        bits = bits ? line_bits(b, probe, p0 + k, bits) : 0;
+        bits = bits ? box_bits(b, probe, p0 + k, bits) : 0;
+        bits = bits ? end_bits(b, probe, p0 + k, bits) : 0;
         hits |= bits << k;
+    }
+    return hits;
+}
+
+// block_hits tests the unlabelled positions of the block from p0, near
+// pairs in full, far ones in their box steps.
+Hits block_hits(const Boxes& b, const Probe& probe, int p0)
+{
+    if (b.narrow)
+        return {near_hits(b, probe, p0), 0};
+    Hits hits{0, 0};
+    for (int k = 0; k < Boxes::block; k += block_lanes) {
+        const unsigned open = open_bits(b, p0 + k);
+        const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
+        const unsigned near = boxed ? near_bits(b, probe, p0 + k, boxed) : 0;
+        const unsigned far = boxed & ~near;
+        hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
+        hits.far |= far << k;
     }
     return hits;
 }
@@ -84,10 +105,11 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
             continue;
         const int p0 = blk * Boxes::block;
         bool deeper = false;
-        for (unsigned hits = block_hits(b, probe, p0); hits != 0; hits &= hits - 1) {
-            const int p = p0 + std::countr_zero(hits);
-            const int16_t j = b.segment[p];
-            if (b.label[p] < 0 && (b.narrow || ends_straddle(table.segments[i], table.segments[j]))) {
+        const Hits hits = block_hits(b, probe, p0);
+        for (unsigned left = hits.touch | hits.far; left != 0; left &= left - 1) {
+            const int k = std::countr_zero(left);
+            const int16_t j = b.segment[p0 + k];
+            if (b.label[p0 + k] < 0 && (hits.touch >> k & 1 || ends_straddle(table.segments[i], table.segments[j]))) {
                 label_component(table, j, c);
                 deeper = true;
             }
@@ -108,7 +130,7 @@ void place(SegmentTable& table, int p, int16_t i)
     b.lo_x[p] = min16(s.x1, s.x2), b.hi_x[p] = max16(s.x1, s.x2);
     b.lo_y[p] = min16(s.y1, s.y2), b.hi_y[p] = max16(s.y1, s.y2);
     b.x1[p] = s.x1, b.y1[p] = s.y1, b.x2[p] = s.x2, b.y2[p] = s.y2;
-    // Exact on a narrow table, where only it is used.
+    // Exact for near pairs, where only it is used (block_touch.h).
     b.turn[2 * p] = low_16(-(s.x2 - s.x1));
     b.turn[2 * p + 1] = low_16(s.y2 - s.y1);
     b.position[i] = static_cast<int16_t>(p);

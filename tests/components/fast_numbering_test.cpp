@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -84,6 +85,23 @@ Shape window_shape(std::mt19937& rng, int n, int lo, int span)
     return shape;
 }
 
+// short_shape: n segments of at most `length` in x and y, anywhere in the
+// square [lo, lo + span]^2, half of them with an end on an earlier one's
+// line: a wide table whose pairs are mostly near.
+Shape short_shape(std::mt19937& rng, int n, int lo, int span, int length)
+{
+    Shape shape;
+    for (int i = 0; i < n; ++i) {
+        int x = window_coord(rng, lo, span), y = window_coord(rng, lo, span);
+        auto end = [&](int v) { return std::clamp(v + static_cast<int>(rng() % (2 * length + 1)) - length, lo, lo + span); };
+        Segment s = seg(x, y, end(x), end(y));
+        if (i > 0 && rng() % 2)
+            on_line(rng, shape[rng() % i], s, lo, span);
+        shape.push_back(s);
+    }
+    return shape;
+}
+
 TEST(FastNumbering, MatchesTheStepsOnSmallGrids)
 {
     // The numbering property test's shape: many collinear and shared points.
@@ -105,7 +123,8 @@ TEST(FastNumbering, MatchesTheStepsInWindowsUpToTheWholeRange)
     for (int set = 0; set < 6000; ++set) {
         int span = spans[set % 6];
         int lo = -32768 + static_cast<int>(rng() % (65536 - span));
-        expect_same_as_steps(window_shape(rng, static_cast<int>(rng() % 61), lo, span),
+        int n = static_cast<int>(rng() % 61);
+        expect_same_as_steps(set % 12 < 6 ? window_shape(rng, n, lo, span) : short_shape(rng, n, lo, span, 1 + static_cast<int>(rng() % 20000)),
                              "span " + std::to_string(span) + " from " + std::to_string(lo));
         if (HasFatalFailure())
             return;
@@ -203,6 +222,8 @@ TEST(FastNumbering, MatchesTheStepsOnFullTables)
         {"window", window_shape(rng, max_segments, -500, 1000)},
         {"narrow window", window_shape(rng, max_segments, 0, 32767)},
         {"wide window", window_shape(rng, max_segments, -32768, 65535)},
+        {"short segments over the whole range", short_shape(rng, max_segments, -32768, 65535, 3000)},
+        {"long segments over the whole range", short_shape(rng, max_segments, -32768, 65535, 20000)},
     };
     for (const auto& [name, shape] : shapes) {
         expect_same_as_steps(shape, name);
@@ -218,29 +239,40 @@ TEST(FastNumbering, MatchesTheStepsOnFullTables)
     }
 }
 
-// The block test itself: for every probe and every position of a narrow
-// table, the bit is exactly segments_touch.
+// near: whether s and t lie within a span of 32767 on each axis.
+bool near(const Segment& s, const Segment& t)
+{
+    auto span = [](std::initializer_list<int16_t> v) { return std::max(v) - std::min(v); };
+    return span({s.x1, s.x2, t.x1, t.x2}) <= 32767 && span({s.y1, s.y2, t.y1, t.y2}) <= 32767;
+}
+
+// The block test itself: for every probe and every position, the near bit
+// is the pair's span, and for near pairs the bit is exactly segments_touch.
 TEST(BlockTouch, BitsAreTheTouchTest)
 {
     std::mt19937 rng(77);
-    for (int set = 0; set < 400; ++set) {
-        int span = set % 3 == 0 ? 24 : 32767;
-        Shape shape = window_shape(rng, 1 + static_cast<int>(rng() % 100), -32768 + static_cast<int>(rng() % (65536 - span)), span);
+    for (int set = 0; set < 600; ++set) {
+        int span = set % 3 == 0 ? 24 : set % 3 == 1 ? 32767 : 65535;
+        int n = 1 + static_cast<int>(rng() % 100), lo = -32768 + static_cast<int>(rng() % (65536 - span));
+        Shape shape = set % 2 ? window_shape(rng, n, lo, span) : short_shape(rng, n, lo, span, 20000);
         auto table = table_of(shape);
         open_boxes(*table);
         const SegmentBoxes& b = table->boxes;
-        ASSERT_TRUE(b.narrow) << "set " << set;
-        const int n = table->segment_count;
+        ASSERT_TRUE(b.narrow || span > 32767) << "set " << set;
         for (int p = 0; p < n; ++p) {
             const Probe probe = probe_at(b, p);
             const Segment& s = table->segments[b.segment[p]];
             for (int p0 = 0; p0 < b.used_blocks * SegmentBoxes::block; p0 += block_lanes) {
-                unsigned bits = open_bits(b, p0);
-                bits = end_bits(b, probe, p0, line_bits(b, probe, p0, box_bits(b, probe, p0, bits)));
-                for (int k = 0; k < block_lanes; ++k) {
-                    bool expected = p0 + k < n && segments_touch(s, table->segments[b.segment[p0 + k]]);
-                    ASSERT_EQ((bits >> k & 1) != 0, expected) << "set " << set << ", positions " << p << " and " << p0 + k;
+                const unsigned open = open_bits(b, p0), close = near_bits(b, probe, p0, open);
+                const unsigned bits = end_bits(b, probe, p0, line_bits(b, probe, p0, box_bits(b, probe, p0, close)));
+                for (int k = 0; k < block_lanes && p0 + k < n; ++k) {
+                    const Segment& t = table->segments[b.segment[p0 + k]];
+                    ASSERT_EQ((close >> k & 1) != 0, near(s, t)) << "set " << set << ", positions " << p << " and " << p0 + k;
+                    if (close >> k & 1) {
+                        ASSERT_EQ((bits >> k & 1) != 0, segments_touch(s, t)) << "set " << set << ", positions " << p << " and " << p0 + k;
+                    }
                 }
+                ASSERT_EQ(open >> std::min(block_lanes, std::max(0, n - p0)), 0u) << "padding is never open";
             }
         }
     }
