@@ -145,11 +145,14 @@ void open_boxes(SegmentTable& table)
 {
     Boxes& b = table.boxes;
     const int n = table.segment_count > 0 ? table.segment_count : 0;
+    // Sorted as plain numbers: the left edge, offset to unsigned, above the
+    // segment's index.
+    uint32_t order[max_segments];
+    for (int i = 1; i <= n; ++i)
+        order[i - 1] = static_cast<uint32_t>(left_edge(table.segments[i]) - INT16_MIN) << 16 | static_cast<uint32_t>(i);
+    std::sort(order, order + n);
     for (int p = 0; p < n; ++p)
-        b.segment[p] = static_cast<int16_t>(p + 1);
-    std::sort(b.segment, b.segment + n, [&table](int16_t s, int16_t t) {
-        return left_edge(table.segments[s]) < left_edge(table.segments[t]);
-    });
+        b.segment[p] = static_cast<int16_t>(order[p] & 0xFFFF);
     b.used_blocks = static_cast<int16_t>((n + Boxes::block - 1) / Boxes::block);
     std::memset(b.label, 0, sizeof b.label);
     std::memset(b.open, 0, sizeof b.open);
