@@ -1,17 +1,18 @@
 // The fast numbering: a depth-first scan over the sorted boxes.
 //
-// Why it gives the labels of the plain steps (stepwise_numbering.cpp): there,
-// label_component(i, c) labels exactly the unlabelled segments connected to
-// i through unlabelled segments. Every labelled segment then lies in a
-// component found whole before it, and a whole component touches nothing
-// outside itself, so the call labels i's whole component, in whatever order
-// it follows the contacts. The labels are fixed by the touch relation alone:
-// component c is the component of the lowest segment outside 1..c-1.
+// Why it gives the labels of the plain steps (stepwise_numbering.cpp): when
+// the numbering there calls label_component(i, c), every labelled segment
+// lies in a component found whole before, and a whole component touches
+// nothing outside itself. Following contacts to unlabelled segments only,
+// the call labels exactly i's component, in whatever order it follows them.
+// The labels are fixed by the touch relation alone: component c is the
+// component of the lowest segment outside components 1..c-1.
 // This scan keeps the relation exact. It skips only pairs that the touch
 // test would reject at its box steps (blocks starting right of the probe's
 // box, blocks whose boxes, and all before them, end left of it), and pairs
-// with a labelled segment, which lies in the probe's component or in a whole
-// one before it (blocks whose segments, and all before them, are labelled).
+// with a labelled segment, which lies in the probe's component already or in
+// a whole one before it (blocks whose segments, and all before them, are
+// labelled).
 // Every other pair gets the touch test: in SSE2 when it is near
 // (block_touch.h), else the box steps in SSE2 and the orientation steps of
 // segments_touch itself.
