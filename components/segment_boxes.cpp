@@ -9,7 +9,8 @@
 // component of the lowest segment outside components 1..c-1.
 // This scan keeps the relation exact. It skips only pairs that the touch
 // test would reject at its box steps (blocks starting right of the probe's
-// box, blocks whose boxes, and all before them, end left of it), and pairs
+// box, blocks whose boxes, and all before them, end left of it, blocks
+// whose boxes all lie above or below it), and pairs
 // with a labelled segment, which lies in the probe's component already or in
 // a whole one before it (blocks whose segments, and all before them, are
 // labelled).
@@ -100,9 +101,9 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
     const Boxes& b = table.boxes;
     const int at = b.position[i];
     const Probe probe = probe_at(b, at);
-    const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at];
+    const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at], lo_y = b.lo_y[at], hi_y = b.hi_y[at];
     for (int blk = first_block(b, lo_x); blk < b.used_blocks && b.lo_x[blk * Boxes::block] <= hi_x; ++blk) {
-        if (b.open[blk] == 0 || b.reach[blk] < lo_x)
+        if (b.open[blk] == 0 || b.reach[blk] < lo_x || b.low[blk] > hi_y || b.high[blk] < lo_y)
             continue;
         const int p0 = blk * Boxes::block;
         bool deeper = false;
@@ -136,8 +137,10 @@ void place(SegmentTable& table, int p, int16_t i)
     b.turn[2 * p + 1] = low_16(s.y2 - s.y1);
     b.position[i] = static_cast<int16_t>(p);
     b.label[p] = s.component = -1;
-    b.reach[p / Boxes::block] = max16(b.reach[p / Boxes::block], b.hi_x[p]);
-    ++b.open[p / Boxes::block];
+    const int blk = p / Boxes::block;
+    b.reach[blk] = max16(b.reach[blk], b.hi_x[p]);
+    b.low[blk] = min16(b.low[blk], b.lo_y[p]), b.high[blk] = max16(b.high[blk], b.hi_y[p]);
+    ++b.open[blk];
 }
 
 }  // namespace
@@ -158,6 +161,8 @@ void open_boxes(SegmentTable& table)
     std::memset(b.label, 0, sizeof b.label);
     std::memset(b.open, 0, sizeof b.open);
     std::fill(b.reach, b.reach + Boxes::blocks, INT16_MIN);
+    std::fill(b.high, b.high + Boxes::blocks, INT16_MIN);
+    std::fill(b.low, b.low + Boxes::blocks, INT16_MAX);
     int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
     for (int p = 0; p < n; ++p) {
         place(table, p, b.segment[p]);

@@ -34,6 +34,7 @@ struct SegmentBoxes {
     int16_t position[max_segments + 1];  // the position of each segment
     int16_t reach[blocks];               // the largest hi_x of each block
     int16_t reach_so_far[blocks];        // the largest hi_x of blocks 0..this one
+    int16_t low[blocks], high[blocks];   // the smallest lo_y and largest hi_y of each block
     int16_t open[blocks];                // unlabelled segments of each block
     int16_t used_blocks;
     int16_t first_open;  // no block before it holds an unlabelled segment
