@@ -10,7 +10,8 @@
 // This scan keeps the relation exact. It skips only pairs that the touch
 // test would reject at its box steps (blocks starting right of the probe's
 // box, blocks whose boxes, and all before them, end left of it, blocks
-// whose boxes all lie above or below it), and pairs
+// whose boxes all lie above or below it, blocks wholly on one side of the
+// probe's line, block_hulls.h), and pairs
 // with a labelled segment, which lies in the probe's component already or in
 // a whole one before it (blocks whose segments, and all before them, are
 // labelled).
@@ -23,6 +24,7 @@
 
 #include "segment_boxes.h"
 
+#include "block_hulls.h"
 #include "block_touch.h"
 
 namespace {
@@ -91,6 +93,10 @@ Hits block_hits(const Boxes& b, const Probe& probe, int p0)
     return hits;
 }
 
+// A block's hull is found once this many probes have met it, which happens
+// on tables where many boxes overlap: elsewhere it would not pay.
+constexpr int16_t scans_before_hull = 32;
+
 // label_component puts segment i, and every unlabelled segment touching it,
 // into component c, depth first. Each candidate's label is tested again
 // when its turn comes, so segments labelled by deeper calls are skipped.
@@ -98,13 +104,16 @@ Hits block_hits(const Boxes& b, const Probe& probe, int p0)
 void label_component(SegmentTable& table, int16_t i, int16_t c)
 {
     set_label(table, i, c);
-    const Boxes& b = table.boxes;
+    Boxes& b = table.boxes;
     const int at = b.position[i];
     const Probe probe = probe_at(b, at);
+    const ProbeLine line = line_of(table.segments[i]);
     const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at], lo_y = b.lo_y[at], hi_y = b.hi_y[at];
     for (int blk = first_block(b, lo_x); blk < b.used_blocks && b.lo_x[blk * Boxes::block] <= hi_x; ++blk) {
-        if (b.open[blk] == 0 || b.reach[blk] < lo_x || b.low[blk] > hi_y || b.high[blk] < lo_y)
+        if (b.open[blk] == 0 || b.reach[blk] < lo_x || b.low[blk] > hi_y || b.high[blk] < lo_y || beside(b, blk, line))
             continue;
+        if (b.corners[blk] == 0 && ++b.scans[blk] == scans_before_hull)
+            find_hull(b, blk, table.segment_count);
         const int p0 = blk * Boxes::block;
         bool deeper = false;
         const Hits hits = block_hits(b, probe, p0);
@@ -171,6 +180,8 @@ void open_boxes(SegmentTable& table)
     }
     for (int blk = 0; blk < b.used_blocks; ++blk)
         b.reach_so_far[blk] = max16(b.reach[blk], blk > 0 ? b.reach_so_far[blk - 1] : INT16_MIN);
+    std::memset(b.corners, 0, sizeof b.corners);
+    std::memset(b.scans, 0, sizeof b.scans);
     b.first_open = 0;
     b.narrow = hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX;
 }
