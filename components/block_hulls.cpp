@@ -1,4 +1,4 @@
-// The hull of each block by the monotone chain: the endpoints sorted by x
+// The hull of each run by the monotone chain: the endpoints sorted by x
 // and then y, a lower and an upper chain that drop every point not turning
 // left. Points on a chain's straight stretch are dropped too; they lie on
 // the hull between two kept corners, so the hull stays the same.
@@ -17,13 +17,15 @@ int64_t turn(Point a, Point b, Point c)
     return int64_t{b.x - a.x} * (c.y - a.y) - int64_t{b.y - a.y} * (c.x - a.x);
 }
 
-// sorted_ends: the endpoints of the block's segments, by x, then y.
-int sorted_ends(const SegmentBoxes& b, int blk, int n, Point (&ends)[2 * SegmentBoxes::block])
+constexpr int span = SegmentBoxes::hull_span;
+
+// sorted_ends: the endpoints of run h's segments, by x, then y.
+int sorted_ends(const SegmentBoxes& b, int h, int n, Point (&ends)[2 * span])
 {
     // Sorted as plain numbers: x and y, offset to unsigned, one above the other.
-    uint32_t keys[2 * SegmentBoxes::block];
+    uint32_t keys[2 * span];
     int count = 0;
-    for (int p = blk * SegmentBoxes::block; p < std::min((blk + 1) * SegmentBoxes::block, n); ++p) {
+    for (int p = h * span; p < std::min((h + 1) * span, n); ++p) {
         keys[count++] = static_cast<uint32_t>(b.x1[p] - INT16_MIN) << 16 | static_cast<uint32_t>(b.y1[p] - INT16_MIN);
         keys[count++] = static_cast<uint32_t>(b.x2[p] - INT16_MIN) << 16 | static_cast<uint32_t>(b.y2[p] - INT16_MIN);
     }
@@ -36,10 +38,10 @@ int sorted_ends(const SegmentBoxes& b, int blk, int n, Point (&ends)[2 * Segment
 
 }  // namespace
 
-void find_hull(SegmentBoxes& b, int blk, int placed)
+void find_hull(SegmentBoxes& b, int h, int placed)
 {
-    Point ends[2 * SegmentBoxes::block], hull[4 * SegmentBoxes::block];
-    const int n = sorted_ends(b, blk, placed, ends);
+    Point ends[2 * span], hull[4 * span];
+    const int n = sorted_ends(b, h, placed, ends);
     int k = 0;
     for (int i = 0; i < n; ++i) {  // lower chain, left to right
         while (k >= 2 && turn(hull[k - 2], hull[k - 1], ends[i]) <= 0)
@@ -53,8 +55,8 @@ void find_hull(SegmentBoxes& b, int blk, int placed)
     }
     // The last point closes the loop on the first; a lone point stays.
     const int corners = std::max(k - 1, 1);
-    b.corners[blk] = static_cast<int16_t>(corners);
+    b.corners[h] = static_cast<int16_t>(corners);
     for (int c = 0; c < corners; ++c)
-        b.corner_x[blk][c] = hull[c].x, b.corner_y[blk][c] = hull[c].y;
+        b.corner_x[h][c] = hull[c].x, b.corner_y[h][c] = hull[c].y;
 }
 

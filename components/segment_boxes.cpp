@@ -10,8 +10,8 @@
 // This scan keeps the relation exact. It skips only pairs that the touch
 // test would reject at its box steps (blocks starting right of the probe's
 // box, blocks whose boxes, and all before them, end left of it, blocks
-// whose boxes all lie above or below it, blocks wholly on one side of the
-// probe's line, block_hulls.h), and pairs
+// whose boxes all lie above or below it, runs of blocks wholly on one side
+// of the probe's line, block_hulls.h), and pairs
 // with a labelled segment, which lies in the probe's component already or in
 // a whole one before it (blocks whose segments, and all before them, are
 // labelled).
@@ -93,9 +93,11 @@ Hits block_hits(const Boxes& b, const Probe& probe, int p0)
     return hits;
 }
 
-// A block's hull is found once this many probes have met it, which happens
-// on tables where many boxes overlap: elsewhere it would not pay.
-constexpr int16_t scans_before_hull = 32;
+// A run's hull is found once this many of its blocks have been tested
+// against probes, about 32 probes: on tables where many boxes overlap.
+// Elsewhere it would not pay.
+constexpr int16_t scans_before_hull = 128;
+constexpr int blocks_per_hull = Boxes::hull_span / Boxes::block;
 
 // label_component puts segment i, and every unlabelled segment touching it,
 // into component c, depth first. Each candidate's label is tested again
@@ -110,10 +112,15 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
     const ProbeLine line = line_of(table.segments[i]);
     const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at], lo_y = b.lo_y[at], hi_y = b.hi_y[at];
     for (int blk = first_block(b, lo_x); blk < b.used_blocks && b.lo_x[blk * Boxes::block] <= hi_x; ++blk) {
-        if (b.open[blk] == 0 || b.reach[blk] < lo_x || b.low[blk] > hi_y || b.high[blk] < lo_y || beside(b, blk, line))
+        if (b.open[blk] == 0 || b.reach[blk] < lo_x || b.low[blk] > hi_y || b.high[blk] < lo_y)
             continue;
-        if (b.corners[blk] == 0 && ++b.scans[blk] == scans_before_hull)
-            find_hull(b, blk, table.segment_count);
+        const int h = blk / blocks_per_hull;
+        if (beside(b, h, line)) {
+            blk = (h + 1) * blocks_per_hull - 1;
+            continue;
+        }
+        if (b.corners[h] == 0 && ++b.scans[h] == scans_before_hull)
+            find_hull(b, h, table.segment_count);
         const int p0 = blk * Boxes::block;
         bool deeper = false;
         const Hits hits = block_hits(b, probe, p0);

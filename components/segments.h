@@ -35,9 +35,12 @@ struct SegmentBoxes {
     int16_t reach[blocks];               // the largest hi_x of each block
     int16_t reach_so_far[blocks];        // the largest hi_x of blocks 0..this one
     int16_t low[blocks], high[blocks];   // the smallest lo_y and largest hi_y of each block
-    int16_t corners[blocks];             // the corners of each block's hull (block_hulls.h), 0 until found
-    int16_t scans[blocks];               // probes tested against each block, until its hull is found
-    int16_t corner_x[blocks][2 * block], corner_y[blocks][2 * block];
+    // The hulls of runs of hull_span positions (block_hulls.h).
+    static constexpr int hull_span = 4 * block;
+    static constexpr int hulls = size / hull_span + 1;
+    int16_t corners[hulls];  // 0 until the hull is found
+    int16_t scans[hulls];    // blocks of the run tested against a probe, until then
+    int16_t corner_x[hulls][2 * hull_span], corner_y[hulls][2 * hull_span];
     int16_t open[blocks];                // unlabelled segments of each block
     int16_t used_blocks;
     int16_t first_open;  // no block before it holds an unlabelled segment

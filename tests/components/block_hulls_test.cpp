@@ -1,6 +1,5 @@
-// The block hulls: a block is beside a line only when every endpoint of its
-// segments is strictly on one side, and the hull is tight enough to say so
-// for blocks that are.
+// The hulls: a run of positions is beside a line exactly when every endpoint
+// of its segments is strictly on one side.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,13 +13,14 @@ namespace {
 
 int64_t side(const ProbeLine& line, int x, int y) { return line.dx * (y - line.y1) - line.dy * (x - line.x1); }
 
-// sides: -1 or 1 when every endpoint of block blk lies strictly on that side
+// sides: -1 or 1 when every endpoint of run h lies strictly on that side
 // of the line, else 0.
-int sides(const SegmentTable& table, int blk, const ProbeLine& line)
+int sides(const SegmentTable& table, int h, const ProbeLine& line)
 {
     const SegmentBoxes& b = table.boxes;
     int seen = 0;
-    for (int p = blk * SegmentBoxes::block; p < std::min<int>((blk + 1) * SegmentBoxes::block, table.segment_count); ++p) {
+    constexpr int span = SegmentBoxes::hull_span;
+    for (int p = h * span; p < std::min<int>((h + 1) * span, table.segment_count); ++p) {
         for (int64_t v : {side(line, b.x1[p], b.y1[p]), side(line, b.x2[p], b.y2[p])}) {
             int s = (v > 0) - (v < 0);
             if (s == 0 || (seen != 0 && s != seen))
@@ -31,7 +31,7 @@ int sides(const SegmentTable& table, int blk, const ProbeLine& line)
     return seen;
 }
 
-TEST(BlockHulls, BesideExactlyWhenEveryEndIsOnOneSide)
+TEST(Hulls, BesideExactlyWhenEveryEndIsOnOneSide)
 {
     std::mt19937 rng(3);
     auto table = std::make_unique<SegmentTable>();
@@ -40,23 +40,23 @@ TEST(BlockHulls, BesideExactlyWhenEveryEndIsOnOneSide)
         // Small grids give collinear and repeated ends; wide ones the whole range.
         const int range = set % 3 == 0 ? 3 : set % 3 == 1 ? 50 : 32767;
         std::uniform_int_distribution<int> coord(-range - (range == 32767), range);
-        table->segment_count = static_cast<int16_t>(1 + rng() % 40);
+        table->segment_count = static_cast<int16_t>(1 + rng() % 150);
         for (int i = 1; i <= table->segment_count; ++i)
             table->segments[i] = {low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), 0};
         open_boxes(*table);
-        for (int blk = 0; blk < table->boxes.used_blocks; ++blk) {
-            find_hull(table->boxes, blk, table->segment_count);
+        for (int h = 0; h * SegmentBoxes::hull_span < table->segment_count; ++h) {
+            find_hull(table->boxes, h, table->segment_count);
             for (int k = 0; k < 200; ++k) {
                 const Segment probe{low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), 0};
                 const ProbeLine line = line_of(probe);
-                const bool expected = sides(*table, blk, line) != 0;
-                ASSERT_EQ(beside(table->boxes, blk, line), expected) << "set " << set << ", block " << blk << ", line " << k;
+                const bool expected = sides(*table, h, line) != 0;
+                ASSERT_EQ(beside(table->boxes, h, line), expected) << "set " << set << ", run " << h << ", line " << k;
                 beside_lines += expected, ++lines;
             }
         }
     }
     // Both answers must be common, or the comparison proves little.
-    EXPECT_GT(beside_lines, lines / 10);
+    EXPECT_GT(beside_lines, lines / 20);
     EXPECT_LT(beside_lines, lines * 9 / 10);
 }
 
