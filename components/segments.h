@@ -20,8 +20,8 @@ struct Segment {
 // array per field, each segment's label beside it. The boxes that can meet
 // a given one then lie in a run of positions, and the touch test runs over
 // eight positions at once (block_touch.h), a block of sixteen per step of
-// the scan. Positions past the
-// last segment are padding, labelled 0, so they are never candidates.
+// the scan. Positions past the last segment are padding, labelled 0, so
+// they are never candidates.
 struct SegmentBoxes {
     static constexpr int block = 16;
     static constexpr int blocks = (max_segments + block - 1) / block;
@@ -38,8 +38,8 @@ struct SegmentBoxes {
     // The hulls of runs of hull_span positions (block_hulls.h).
     static constexpr int hull_span = 4 * block;
     static constexpr int hulls = size / hull_span + 1;
-    int16_t corners[hulls];  // 0 until the hull is found
-    int16_t scans[hulls];    // blocks of the run tested against a probe, until then
+    int16_t corners[hulls];              // 0 until the hull is found
+    int16_t scans[hulls];                // blocks of the run tested against a probe, until then
     int16_t corner_x[hulls][2 * hull_span], corner_y[hulls][2 * hull_span];
     int16_t open[blocks];                // unlabelled segments of each block
     int16_t used_blocks;
