@@ -1,10 +1,12 @@
-// The fast numbering: a depth-first scan over the sorted boxes.
+// The fast numbering: a scan over the sorted boxes from each segment found.
 //
 // Why it gives the labels of the plain steps (stepwise_numbering.cpp): when
 // the numbering there calls label_component(i, c), every labelled segment
 // lies in a component found whole before, and a whole component touches
 // nothing outside itself. Following contacts to unlabelled segments only,
-// the call labels exactly i's component, in whatever order it follows them.
+// the call labels exactly i's component, in whatever order it follows them,
+// and so does any scan that follows every contact of every segment it
+// labels.
 // The labels are fixed by the touch relation alone: component c is the
 // component of the lowest segment outside components 1..c-1.
 // This scan keeps the relation exact. It skips only pairs that the touch
@@ -30,6 +32,7 @@
 namespace {
 
 using Boxes = SegmentBoxes;
+using Pending = SegmentBoxes::Pending;
 
 int16_t min16(int16_t a, int16_t b) { return a < b ? a : b; }
 int16_t max16(int16_t a, int16_t b) { return a < b ? b : a; }
@@ -99,13 +102,10 @@ Hits block_hits(const Boxes& b, const Probe& probe, int p0)
 constexpr int16_t scans_before_hull = 128;
 constexpr int blocks_per_hull = Boxes::hull_span / Boxes::block;
 
-// label_component puts segment i, and every unlabelled segment touching it,
-// into component c, depth first. Each candidate's label is tested again
-// when its turn comes, so segments labelled by deeper calls are skipped.
-// At most n <= max_segments levels deep.
-void label_component(SegmentTable& table, int16_t i, int16_t c)
+// scan labels, in component c, every unlabelled segment that touches
+// segment i, and adds it to `pending`.
+void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
 {
-    set_label(table, i, c);
     Boxes& b = table.boxes;
     const int at = b.position[i];
     const Probe probe = probe_at(b, at);
@@ -121,20 +121,33 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
         }
         if (b.corners[h] == 0 && ++b.scans[h] == scans_before_hull)
             find_hull(b, h, table.segment_count);
+        // Only this loop labels, each position once: every hit is still open.
         const int p0 = blk * Boxes::block;
-        bool deeper = false;
         const Hits hits = block_hits(b, probe, p0);
         for (unsigned left = hits.touch | hits.far; left != 0; left &= left - 1) {
             const int k = std::countr_zero(left);
             const int16_t j = b.segment[p0 + k];
-            if (b.label[p0 + k] < 0 && (hits.touch >> k & 1 || ends_straddle(table.segments[i], table.segments[j]))) {
-                label_component(table, j, c);
-                deeper = true;
+            if (hits.touch >> k & 1 || ends_straddle(table.segments[i], table.segments[j])) {
+                set_label(table, j, c);
+                pending.segments[pending.count++] = j;
             }
         }
-        // Deeper calls label whole blocks: the scan resumes at the first open one.
-        if (deeper)
-            blk = std::max<int>(blk, b.first_open - 1);
+    }
+}
+
+// label_component puts segment i, and every unlabelled segment connected to
+// it, into component c. Each segment is labelled when found and scanned
+// later from `pending`, so each one enters it once: at most N entries, and
+// no recursion.
+void label_component(SegmentTable& table, int16_t i, int16_t c)
+{
+    Pending& pending = table.boxes.pending;
+    set_label(table, i, c);
+    pending.segments[0] = i;
+    pending.count = 1;
+    while (pending.count > 0) {
+        const int16_t next = pending.segments[--pending.count];
+        scan(table, next, c, pending);
     }
 }
 

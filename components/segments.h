@@ -42,6 +42,10 @@ struct SegmentBoxes {
     int16_t scans[hulls];                // blocks of the run tested against a probe, until then
     int16_t corner_x[hulls][2 * hull_span], corner_y[hulls][2 * hull_span];
     int16_t open[blocks];                // unlabelled segments of each block
+    struct Pending {
+        int16_t segments[max_segments];  // labelled, not yet scanned
+        int16_t count;
+    } pending;
     int16_t used_blocks;
     int16_t first_open;  // no block before it holds an unlabelled segment
     bool narrow;  // every x and every y within a span of 32767: see block_touch.h
