@@ -4,12 +4,12 @@
 
 namespace {
 
-uint32_t key_of(int16_t x, int16_t y)
+uint64_t key_of(int16_t x, int16_t y)
 {
-    return static_cast<uint32_t>(static_cast<uint16_t>(x)) << 16 | static_cast<uint16_t>(y);
+    return static_cast<uint64_t>(static_cast<uint16_t>(x)) << 32 | static_cast<uint64_t>(static_cast<uint16_t>(y)) << 16;
 }
 
-bool key_below(const Endpoint& a, const Endpoint& b) { return a.key < b.key; }
+uint64_t entry_of(int16_t x, int16_t y, int16_t component) { return key_of(x, y) | static_cast<uint16_t>(component); }
 
 }  // namespace
 
@@ -18,21 +18,22 @@ void start_answer(const SegmentTable& table, AnswerCheck& check)
     int16_t count = 0;
     for (int16_t j = 1; j <= table.segment_count; ++j) {
         const Segment& s = table.segments[j];
-        check.endpoints[count++] = {key_of(s.x1, s.y1), s.component};
-        check.endpoints[count++] = {key_of(s.x2, s.y2), s.component};
+        check.endpoints[count++] = entry_of(s.x1, s.y1, s.component);
+        check.endpoints[count++] = entry_of(s.x2, s.y2, s.component);
     }
     check.endpoint_count = count;
-    std::sort(check.endpoints, check.endpoints + count, key_below);
+    std::sort(check.endpoints, check.endpoints + count);
     for (int16_t c = 1; c <= table.component_count; ++c)
         check.unclaimed[c] = true;
 }
 
 int16_t find_component(const AnswerCheck& check, int16_t x, int16_t y)
 {
-    const Endpoint* end = check.endpoints + check.endpoint_count;
-    const Endpoint wanted{key_of(x, y), 0};
-    const Endpoint* found = std::lower_bound(check.endpoints, end, wanted, key_below);
-    return found != end && found->key == wanted.key ? found->component : -1;
+    // The first entry at or after the point with component bits 0.
+    const uint64_t* end = check.endpoints + check.endpoint_count;
+    const uint64_t key = key_of(x, y);
+    const uint64_t* found = std::lower_bound(check.endpoints, end, key);
+    return found != end && (*found & ~uint64_t{0xFFFF}) == key ? static_cast<int16_t>(*found & 0xFFFF) : -1;
 }
 
 PointVerdict claim_point(AnswerCheck& check, int16_t x, int16_t y)

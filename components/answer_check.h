@@ -11,14 +11,11 @@
 
 #include "segments.h"
 
-struct Endpoint {
-    uint32_t key;  // x in the high half, y in the low half
-    int16_t component;
-};
-
 struct AnswerCheck {
     bool unclaimed[max_segments + 1];  // true while no answer point names the component
-    Endpoint endpoints[2 * max_segments];
+    // One entry per endpoint: x, y and the component, in bits 32-47, 16-31
+    // and 0-15, so that sorting the plain numbers sorts the points.
+    uint64_t endpoints[2 * max_segments];
     int16_t endpoint_count;
 };
 

@@ -16,21 +16,39 @@ struct Segment {
     int16_t component;  // -1 while not yet labelled, then 1..component_count
 };
 
-// SegmentBoxes: the bounding boxes of the segments in the order of their
-// left edges, one array per field, each segment's label beside its box.
-// The boxes that can meet a given one then lie in a run of positions, and
-// the search for touching candidates reads a few blocks of plain arrays.
+// SegmentBoxes: the segments in the order of their boxes' left edges, one
+// array per field, each segment's label beside it. The boxes that can meet
+// a given one then lie in a run of positions, and the touch test runs over
+// eight positions at once (block_touch.h), a block of sixteen per step of
+// the scan. Positions past the last segment are padding, labelled 0, so
+// they are never candidates.
 struct SegmentBoxes {
     static constexpr int block = 16;
     static constexpr int blocks = (max_segments + block - 1) / block;
     static constexpr int size = blocks * block;
-    int16_t lo_x[size], hi_x[size], lo_y[size], hi_y[size];
-    int16_t label[size];                 // component of the segment; padding 0
+    alignas(16) int16_t lo_x[size], hi_x[size], lo_y[size], hi_y[size];
+    alignas(16) int16_t x1[size], y1[size], x2[size], y2[size];
+    alignas(16) int16_t turn[2 * size];  // -(x2 - x1), y2 - y1 of each position, paired
+    alignas(16) int16_t label[size];     // component of the segment; padding 0
     int16_t segment[size];               // the segment at each position
     int16_t position[max_segments + 1];  // the position of each segment
     int16_t reach[blocks];               // the largest hi_x of each block
+    int16_t reach_so_far[blocks];        // the largest hi_x of blocks 0..this one
+    int16_t low[blocks], high[blocks];   // the smallest lo_y and largest hi_y of each block
+    // The hulls of runs of hull_span positions (block_hulls.h).
+    static constexpr int hull_span = 4 * block;
+    static constexpr int hulls = size / hull_span + 1;
+    int16_t corners[hulls];              // 0 until the hull is found
+    int16_t scans[hulls];                // blocks of the run tested against a probe, until then
+    int16_t corner_x[hulls][2 * hull_span], corner_y[hulls][2 * hull_span];
     int16_t open[blocks];                // unlabelled segments of each block
+    struct Pending {
+        int16_t segments[max_segments];  // labelled, not yet scanned
+        int16_t count;
+    } pending;
     int16_t used_blocks;
+    int16_t first_open;  // no block before it holds an unlabelled segment
+    bool narrow;  // every x and every y within a span of 32767: see block_touch.h
 };
 
 struct SegmentTable {
@@ -49,13 +67,38 @@ bool ranges_overlap(int16_t a1, int16_t a2, int16_t b1, int16_t b2);
 
 // orientation: the side of the line through s on which (px, py) lies:
 // 1 to the left, -1 to the right, 0 on the line.
-int16_t orientation(const Segment& s, int16_t px, int16_t py);
+inline int16_t orientation(const Segment& s, int16_t px, int16_t py)
+{
+    // Each difference of two 16-bit values fits 17 bits and each product 34,
+    // so the cross product is exact in 64 bits; a 32-bit one would wrap
+    // beyond +-16383 and turn the sign.
+    int64_t dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    int64_t ex = px - s.x1, ey = py - s.y1;
+    int64_t cross = dx * ey - dy * ex;
+    return static_cast<int16_t>((cross > 0) - (cross < 0));
+}
 
 // segments_touch: whether s and t share at least one point.
 bool segments_touch(const Segment& s, const Segment& t);
 
+// ends_straddle: the orientation steps of segments_touch alone, for
+// segments whose boxes are known to meet: neither has both ends strictly
+// on one side of the other's line.
+inline bool ends_straddle(const Segment& s, const Segment& t)
+{
+    if (orientation(s, t.x1, t.y1) * orientation(s, t.x2, t.y2) > 0)
+        return false;
+    return orientation(t, s.x1, s.y1) * orientation(t, s.x2, s.y2) <= 0;
+}
+
 // number_components labels segments 1..segment_count and sets
 // component_count; components are numbered in the order of their
 // lowest-numbered segment. A segment_count of 0 or less gives no component;
-// it may not exceed max_segments.
+// it may not exceed max_segments. Fast: see segment_boxes.cpp.
 void number_components(SegmentTable& table);
+
+// number_components_stepwise gives the same labels by the plain steps:
+// depth first from each unlabelled segment in turn, testing every pair of
+// a labelled and an unlabelled segment with segments_touch. The oracle of
+// the fast numbering; up to N * N touch tests.
+void number_components_stepwise(SegmentTable& table);

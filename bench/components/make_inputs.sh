@@ -8,6 +8,8 @@
 #   grid   500 horizontal and 500 vertical segments, every pair crossing
 #   parallel  1000 parallel diagonals whose boxes all overlap: every pair
 #          needs the orientation test, the worst case of the pair scan
+#   wide   the same over coordinates more than 32767 apart, where the
+#          checker tests each pair on its own instead of eight at once
 set -euo pipefail
 shape=$1 folder=$2
 mkdir -p "$folder"
@@ -28,6 +30,10 @@ awk -v shape="$shape" -v input="$folder/input" -v answer="$folder/answer" 'BEGIN
     for (i = 1; i <= n; i++) printf "%d 0 %d 1000\r\n", i, i + 1000 > input
     printf "%d\r\n", n > answer
     for (i = n; i >= 1; i--) printf "%d 1000\r\n", i + 1000 > answer
+  } else if (shape == "wide") {
+    for (i = 1; i <= n; i++) printf "%d -20000 %d 20000\r\n", 20 * i - 30000, 20 * i + 10000 > input
+    printf "%d\r\n", n > answer
+    for (i = n; i >= 1; i--) printf "%d 20000\r\n", 20 * i + 10000 > answer
   } else if (shape == "grid") {
     for (i = 0; i < n / 2; i++) printf "0 %d 1000 %d\r\n", 2 * i, 2 * i > input
     for (i = 0; i < n / 2; i++) printf "%d 0 %d 1000\r\n", 2 * i, 2 * i > input

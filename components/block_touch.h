@@ -1,0 +1,135 @@
+// The touch test over eight positions of a SegmentBoxes at once,
+// in SSE2 (part of every x86-64 processor). Inline: it runs for every block
+// a scan visits, up to N * N / 16 times.
+//
+// Contracts:
+// - A bit k of a result stands for position p0 + k; p0 is a multiple of
+//   block_lanes.
+// - A pair is near when the probe's segment and the position's lie within
+//   a span of 32767 on each axis; on a narrow table (every x, and every y,
+//   within such a span) every pair is. line_bits and end_bits are exact for
+//   near pairs only.
+// - The near positions set in open_bits, box_bits, line_bits and end_bits
+//   are exactly the unlabelled near positions whose segment touches the
+//   probe's (segments_touch, bit for bit), in whatever order they are
+//   applied.
+//
+// Why line_bits and end_bits are the orientation steps of segments_touch for
+// a near pair:
+// - Every factor is a difference of two coordinates of the pair on one
+//   axis, so at most 32767 in size: the 16-bit subtraction, which wraps,
+//   gives it exactly, and so does the negation in `turn`.
+// - _mm_madd_epi16 forms a * b + c * d of such factors in 32 bits; each
+//   product is at most 32767^2, the sum at most 2 * 32767^2 < 2^31: exact.
+//   Each sum is a cross product of orientation(), or its negation: the
+//   probe's own line is seen through its `turn`, -(x2 - x1), y2 - y1, which
+//   negates both of its cross products and so keeps whether they agree.
+// - _mm_packs_epi32 saturates to 16 bits, which keeps each sign and zero.
+// - same_side is true exactly where the product of the two signs is > 0,
+//   the condition that rejects a pair in segments_touch.
+#pragma once
+#include <emmintrin.h>
+
+#include <cstring>
+
+#include "segments.h"
+
+constexpr int block_lanes = 8;
+
+// Probe: one segment's box, endpoints and turn, in every lane.
+struct Probe {
+    __m128i lo_x, hi_x, lo_y, hi_y;
+    __m128i x1, y1, x2, y2;
+    __m128i turn;  // the segment's pair of SegmentBoxes::turn, in each 32-bit lane
+};
+
+namespace lanes {
+
+inline __m128i at(const int16_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// bits_of: bit k set when 16-bit lane k of the mask is all ones.
+inline unsigned bits_of(__m128i mask)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(mask, _mm_setzero_si128())));
+}
+
+// crosses: per lane k, ey_k * f0 + ex_k * f1 for the factor pair (f0, f1)
+// of lane k (lanes 0-3 from `low`, 4-7 from `high`), sign kept in 16 bits.
+inline __m128i crosses(__m128i ey, __m128i ex, __m128i low, __m128i high)
+{
+    __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi16(ey, ex), low);
+    __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi16(ey, ex), high);
+    return _mm_packs_epi32(lo, hi);
+}
+
+inline __m128i same_side(__m128i a, __m128i b)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i above = _mm_and_si128(_mm_cmpgt_epi16(a, zero), _mm_cmpgt_epi16(b, zero));
+    __m128i below = _mm_and_si128(_mm_cmplt_epi16(a, zero), _mm_cmplt_epi16(b, zero));
+    return _mm_or_si128(above, below);
+}
+
+}  // namespace lanes
+
+// probe_at spreads the segment at position p.
+inline Probe probe_at(const SegmentBoxes& b, int p)
+{
+    int32_t turn;
+    std::memcpy(&turn, b.turn + 2 * p, sizeof turn);
+    return {_mm_set1_epi16(b.lo_x[p]), _mm_set1_epi16(b.hi_x[p]), _mm_set1_epi16(b.lo_y[p]),
+            _mm_set1_epi16(b.hi_y[p]), _mm_set1_epi16(b.x1[p]),   _mm_set1_epi16(b.y1[p]),
+            _mm_set1_epi16(b.x2[p]),   _mm_set1_epi16(b.y2[p]),   _mm_set1_epi32(turn)};
+}
+
+// open_bits: the unlabelled positions.
+[[gnu::always_inline]] inline unsigned open_bits(const SegmentBoxes& b, int p0)
+{
+    return lanes::bits_of(_mm_cmplt_epi16(lanes::at(b.label + p0), _mm_setzero_si128()));
+}
+
+// box_bits: those of the positions in `wanted` whose box meets the probe's,
+// the first two steps of the touch test.
+[[gnu::always_inline]] inline unsigned box_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
+{
+    using lanes::at;
+    __m128i apart = _mm_or_si128(_mm_cmpgt_epi16(at(b.lo_x + p0), q.hi_x), _mm_cmpgt_epi16(q.lo_x, at(b.hi_x + p0)));
+    apart = _mm_or_si128(apart, _mm_cmpgt_epi16(at(b.lo_y + p0), q.hi_y));
+    apart = _mm_or_si128(apart, _mm_cmpgt_epi16(q.lo_y, at(b.hi_y + p0)));
+    return wanted & ~lanes::bits_of(apart);
+}
+
+// near_bits: those of the positions in `wanted` that make a near pair with
+// the probe. A span of 0..65535 wraps in 16 bits to itself modulo 2^16,
+// which is negative exactly from 32768 on.
+[[gnu::always_inline]] inline unsigned near_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
+{
+    using lanes::at;
+    const __m128i span_x = _mm_sub_epi16(_mm_max_epi16(at(b.hi_x + p0), q.hi_x), _mm_min_epi16(at(b.lo_x + p0), q.lo_x));
+    const __m128i span_y = _mm_sub_epi16(_mm_max_epi16(at(b.hi_y + p0), q.hi_y), _mm_min_epi16(at(b.lo_y + p0), q.lo_y));
+    return wanted & ~lanes::bits_of(_mm_cmplt_epi16(_mm_or_si128(span_x, span_y), _mm_setzero_si128()));
+}
+
+// line_bits: for near pairs, those of the positions in `wanted` whose
+// two ends do not lie strictly on one side of the probe's line (the third
+// step of the touch test). Parallel segments are mostly settled here.
+[[gnu::always_inline]] inline unsigned line_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
+{
+    using lanes::at, lanes::bits_of, lanes::crosses;
+    const __m128i first = crosses(_mm_sub_epi16(at(b.y1 + p0), q.y1), _mm_sub_epi16(at(b.x1 + p0), q.x1), q.turn, q.turn);
+    const __m128i second = crosses(_mm_sub_epi16(at(b.y2 + p0), q.y1), _mm_sub_epi16(at(b.x2 + p0), q.x1), q.turn, q.turn);
+    return wanted & ~bits_of(lanes::same_side(first, second));
+}
+
+// end_bits: for near pairs, those of the positions in `wanted` whose
+// line does not have both of the probe's ends strictly on one side (the
+// fourth step).
+[[gnu::always_inline]] inline unsigned end_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
+{
+    using lanes::at, lanes::bits_of, lanes::crosses;
+    const __m128i x1 = at(b.x1 + p0), y1 = at(b.y1 + p0);
+    const __m128i turn_lo = at(b.turn + 2 * p0), turn_hi = at(b.turn + 2 * p0 + 8);
+    const __m128i third = crosses(_mm_sub_epi16(y1, q.y1), _mm_sub_epi16(x1, q.x1), turn_lo, turn_hi);
+    const __m128i fourth = crosses(_mm_sub_epi16(y1, q.y2), _mm_sub_epi16(x1, q.x2), turn_lo, turn_hi);
+    return wanted & ~bits_of(lanes::same_side(third, fourth));
+}

@@ -1,0 +1,219 @@
+// The fast numbering: a scan over the sorted boxes from each segment found.
+//
+// Why it gives the labels of the plain steps (stepwise_numbering.cpp): when
+// the numbering there calls label_component(i, c), every labelled segment
+// lies in a component found whole before, and a whole component touches
+// nothing outside itself. Following contacts to unlabelled segments only,
+// the call labels exactly i's component, in whatever order it follows them,
+// and so does any scan that follows every contact of every segment it
+// labels.
+// The labels are fixed by the touch relation alone: component c is the
+// component of the lowest segment outside components 1..c-1.
+// This scan keeps the relation exact. It skips only pairs that the touch
+// test would reject at its box steps (blocks starting right of the probe's
+// box, blocks whose boxes, and all before them, end left of it, blocks
+// whose boxes all lie above or below it, runs of blocks wholly on one side
+// of the probe's line, block_hulls.h), and pairs
+// with a labelled segment, which lies in the probe's component already or in
+// a whole one before it (blocks whose segments, and all before them, are
+// labelled).
+// Every other pair gets the touch test: in SSE2 when it is near
+// (block_touch.h), else the box steps in SSE2 and the orientation steps of
+// segments_touch itself.
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "segment_boxes.h"
+
+#include "block_hulls.h"
+#include "block_touch.h"
+
+namespace {
+
+using Boxes = SegmentBoxes;
+using Pending = SegmentBoxes::Pending;
+
+int16_t min16(int16_t a, int16_t b) { return a < b ? a : b; }
+int16_t max16(int16_t a, int16_t b) { return a < b ? b : a; }
+
+void set_label(SegmentTable& table, int16_t i, int16_t c)
+{
+    Boxes& b = table.boxes;
+    table.segments[i].component = c;
+    b.label[b.position[i]] = c;
+    if (--b.open[b.position[i] / Boxes::block] == 0)
+        while (b.first_open < b.used_blocks && b.open[b.first_open] == 0)
+            ++b.first_open;
+}
+
+// first_block: the first block that may hold a candidate for a box whose
+// left edge is lo_x.
+int first_block(const Boxes& b, int16_t lo_x)
+{
+    const int16_t* reaching = std::lower_bound(b.reach_so_far, b.reach_so_far + b.used_blocks, lo_x);
+    return std::max<int>(b.first_open, static_cast<int>(reaching - b.reach_so_far));
+}
+
+// Hits: positions of a block whose pair with the probe passed the touch
+// test, and positions that passed its box steps but are far, still to be
+// given the orientation steps one at a time.
+struct Hits {
+    unsigned touch, far;
+};
+
+// near_hits tests the unlabelled positions of the block from p0 on a narrow
+// table, where every pair is near. The line test comes before the box test:
+// on the worst tables, where all boxes meet, it settles most pairs.
+unsigned near_hits(const Boxes& b, const Probe& probe, int p0)
+{
+    unsigned hits = 0;
+    for (int k = 0; k < Boxes::block; k += block_lanes) {
+        unsigned bits = open_bits(b, p0 + k);
+        bits = bits ? line_bits(b, probe, p0 + k, bits) : 0;
+        bits = bits ? box_bits(b, probe, p0 + k, bits) : 0;
+        bits = bits ? end_bits(b, probe, p0 + k, bits) : 0;
+        hits |= bits << k;
+    }
+    return hits;
+}
+
+// block_hits tests the unlabelled positions of the block from p0, near
+// pairs in full, far ones in their box steps.
+Hits block_hits(const Boxes& b, const Probe& probe, int p0)
+{
+    if (b.narrow)
+        return {near_hits(b, probe, p0), 0};
+    Hits hits{0, 0};
+    for (int k = 0; k < Boxes::block; k += block_lanes) {
+        const unsigned open = open_bits(b, p0 + k);
+        const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
+        const unsigned near = boxed ? near_bits(b, probe, p0 + k, boxed) : 0;
+        const unsigned far = boxed & ~near;
+        hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
+        hits.far |= far << k;
+    }
+    return hits;
+}
+
+// A run's hull is found once this many of its blocks have been tested
+// against probes, about 32 probes: on tables where many boxes overlap.
+// Elsewhere it would not pay.
+constexpr int16_t scans_before_hull = 128;
+constexpr int blocks_per_hull = Boxes::hull_span / Boxes::block;
+
+// scan labels, in component c, every unlabelled segment that touches
+// segment i, and adds it to `pending`.
+void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
+{
+    Boxes& b = table.boxes;
+    const int at = b.position[i];
+    const Probe probe = probe_at(b, at);
+    const ProbeLine line = line_of(table.segments[i]);
+    const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at], lo_y = b.lo_y[at], hi_y = b.hi_y[at];
+    for (int blk = first_block(b, lo_x); blk < b.used_blocks && b.lo_x[blk * Boxes::block] <= hi_x; ++blk) {
+        if (b.open[blk] == 0 || b.reach[blk] < lo_x || b.low[blk] > hi_y || b.high[blk] < lo_y)
+            continue;
+        const int h = blk / blocks_per_hull;
+        if (beside(b, h, line)) {
+            blk = (h + 1) * blocks_per_hull - 1;
+            continue;
+        }
+        if (b.corners[h] == 0 && ++b.scans[h] == scans_before_hull)
+            find_hull(b, h, table.segment_count);
+        // Only this loop labels, each position once: every hit is still open.
+        const int p0 = blk * Boxes::block;
+        const Hits hits = block_hits(b, probe, p0);
+        for (unsigned left = hits.touch | hits.far; left != 0; left &= left - 1) {
+            const int k = std::countr_zero(left);
+            const int16_t j = b.segment[p0 + k];
+            if (hits.touch >> k & 1 || ends_straddle(table.segments[i], table.segments[j])) {
+                set_label(table, j, c);
+                pending.segments[pending.count++] = j;
+            }
+        }
+    }
+}
+
+// label_component puts segment i, and every unlabelled segment connected to
+// it, into component c. Each segment is labelled when found and scanned
+// later from `pending`, so each one enters it once: at most N entries, and
+// no recursion.
+void label_component(SegmentTable& table, int16_t i, int16_t c)
+{
+    Pending& pending = table.boxes.pending;
+    set_label(table, i, c);
+    pending.segments[0] = i;
+    pending.count = 1;
+    while (pending.count > 0) {
+        const int16_t next = pending.segments[--pending.count];
+        scan(table, next, c, pending);
+    }
+}
+
+int16_t left_edge(const Segment& s) { return min16(s.x1, s.x2); }
+
+// place stores segment i at position p, unlabelled.
+void place(SegmentTable& table, int p, int16_t i)
+{
+    Boxes& b = table.boxes;
+    Segment& s = table.segments[i];
+    b.lo_x[p] = min16(s.x1, s.x2), b.hi_x[p] = max16(s.x1, s.x2);
+    b.lo_y[p] = min16(s.y1, s.y2), b.hi_y[p] = max16(s.y1, s.y2);
+    b.x1[p] = s.x1, b.y1[p] = s.y1, b.x2[p] = s.x2, b.y2[p] = s.y2;
+    // Exact for near pairs, where only it is used (block_touch.h).
+    b.turn[2 * p] = low_16(-(s.x2 - s.x1));
+    b.turn[2 * p + 1] = low_16(s.y2 - s.y1);
+    b.position[i] = static_cast<int16_t>(p);
+    b.label[p] = s.component = -1;
+    const int blk = p / Boxes::block;
+    b.reach[blk] = max16(b.reach[blk], b.hi_x[p]);
+    b.low[blk] = min16(b.low[blk], b.lo_y[p]), b.high[blk] = max16(b.high[blk], b.hi_y[p]);
+    ++b.open[blk];
+}
+
+}  // namespace
+
+void open_boxes(SegmentTable& table)
+{
+    Boxes& b = table.boxes;
+    const int n = table.segment_count > 0 ? table.segment_count : 0;
+    // Sorted as plain numbers: the left edge, offset to unsigned, above the
+    // segment's index.
+    uint32_t order[max_segments];
+    for (int i = 1; i <= n; ++i)
+        order[i - 1] = static_cast<uint32_t>(left_edge(table.segments[i]) - INT16_MIN) << 16 | static_cast<uint32_t>(i);
+    std::sort(order, order + n);
+    for (int p = 0; p < n; ++p)
+        b.segment[p] = static_cast<int16_t>(order[p] & 0xFFFF);
+    b.used_blocks = static_cast<int16_t>((n + Boxes::block - 1) / Boxes::block);
+    std::memset(b.label, 0, sizeof b.label);
+    std::memset(b.open, 0, sizeof b.open);
+    std::fill(b.reach, b.reach + Boxes::blocks, INT16_MIN);
+    std::fill(b.high, b.high + Boxes::blocks, INT16_MIN);
+    std::fill(b.low, b.low + Boxes::blocks, INT16_MAX);
+    int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
+    for (int p = 0; p < n; ++p) {
+        place(table, p, b.segment[p]);
+        lo_x = std::min<int>(lo_x, b.lo_x[p]), hi_x = std::max<int>(hi_x, b.hi_x[p]);
+        lo_y = std::min<int>(lo_y, b.lo_y[p]), hi_y = std::max<int>(hi_y, b.hi_y[p]);
+    }
+    for (int blk = 0; blk < b.used_blocks; ++blk)
+        b.reach_so_far[blk] = max16(b.reach[blk], blk > 0 ? b.reach_so_far[blk - 1] : INT16_MIN);
+    std::memset(b.corners, 0, sizeof b.corners);
+    std::memset(b.scans, 0, sizeof b.scans);
+    b.first_open = 0;
+    b.narrow = hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX;
+}
+
+void number_components(SegmentTable& table)
+{
+    open_boxes(table);
+    table.component_count = 0;
+    for (int16_t i = 1; i <= table.segment_count; ++i) {
+        if (table.segments[i].component < 0) {
+            ++table.component_count;
+            label_component(table, i, table.component_count);
+        }
+    }
+}
