@@ -2,6 +2,7 @@
 // own file, then the steps' own selection over the same best values.
 #include "fast_path.h"
 #include "fast_tables.h"
+#include "optimum.h"
 
 namespace {
 
@@ -9,15 +10,6 @@ void store_best_values()
 {
     for (int32_t b = 1; b <= stone_count; ++b)
         best_value[b] = fast::best_at[fast::position_of[b]];
-}
-
-void select_optimum()
-{
-    int32_t current = 0;
-    for (int32_t o = 1; o <= stone_count; ++o)
-        if (best_value[current] < best_value[o])
-            current = o;
-    optimum = best_value[current];
 }
 
 }  // namespace

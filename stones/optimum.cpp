@@ -133,7 +133,8 @@ void extend_chains()
     }
 }
 
-// select_optimum: the greatest best value, the empty chain's 0 included.
+}  // namespace
+
 void select_optimum()
 {
     int32_t current = 0;
@@ -142,8 +143,6 @@ void select_optimum()
             current = o;
     optimum = best_value[current];
 }
-
-}  // namespace
 
 void compute_optimum()
 {

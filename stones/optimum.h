@@ -22,6 +22,10 @@ bool lies_within(int32_t a, int32_t b);
 // quarter of the square of the overlap when b starts strictly before a ends.
 double join_cost(int32_t a, int32_t b);
 
+// select_optimum sets optimum to the greatest of best_value[1..N], the empty
+// chain's 0 included; the first of equal values wins.
+void select_optimum();
+
 // compute_optimum expects stones[1..N] in number order (as loaded), fills
 // by_left, by_right, the sentinel, inside_gain, shared_gain, best_value
 // and optimum, and leaves the table in number order.
