@@ -20,6 +20,15 @@ inline ChildResult run_tool(const std::string& name, const std::string& input, c
     return run_child(argv, cwd.path().string(), &input);
 }
 
+// run_tool_messages runs a built program with `input` on standard input and
+// its standard error joined to its standard output, where a validator's
+// message goes.
+inline ChildResult run_tool_messages(const std::string& name, const std::string& input)
+{
+    TempDir cwd;
+    return run_child({"/bin/sh", "-c", "exec \"$0\" 2>&1", tool(name)}, cwd.path().string(), &input);
+}
+
 // Judged: what the checker said about the solver's answer to one input.
 struct Judged {
     ChildResult solver, checker;
