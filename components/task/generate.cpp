@@ -123,6 +123,20 @@ std::vector<Segment> extremes(Draw& d, int n)
     return out;
 }
 
+// wrap: a segment above the main diagonal whose far end a 32-bit cross
+// product puts below it (65535 * 65535 wraps to -131071), so such a test
+// joins two segments that never meet; then short segments far from both.
+std::vector<Segment> wrap(Draw& d, int n)
+{
+    std::vector<Segment> out{{lo, lo, hi, hi}, {lo, hi, 0, hi}};
+    for (int i = 2; i < n; ++i) {
+        int64_t x = 2000 + (i % 30) * 1000, y = -32000 + (i / 30) * 800;
+        out.push_back({x, y, x + d(0, 500), y + d(0, 500)});
+    }
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
 // parallel: one slope, distinct lines, every box overlapping every other:
 // all apart, the checker's slowest case.
 std::vector<Segment> parallel(Draw& d, int n)
@@ -144,6 +158,7 @@ const std::map<std::string, Shape> shapes = {
     {"apart", apart},
     {"extremes", extremes},
     {"parallel", parallel},
+    {"wrap", wrap},
 };
 
 }  // namespace

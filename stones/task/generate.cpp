@@ -106,6 +106,23 @@ std::vector<Stone> equal(Draw& d, int n)
     return out;
 }
 
+// shared: pairs of overlapping stones worth nothing alone but for a rich
+// point within both. The point is paid for once, so joining the pair costs
+// more than it brings; a search that counts it twice joins them.
+std::vector<Stone> shared(Draw& d, int n)
+{
+    std::vector<Stone> out;
+    for (int64_t at = -300000; static_cast<int>(out.size()) < n; at += 100) {
+        int64_t r = d(2, 4), gain = d(50, 150);
+        out.push_back({at, r, 0});
+        if (static_cast<int>(out.size()) < n)
+            out.push_back({at + 2 * r - 1, r, d(0, 1)});
+        if (static_cast<int>(out.size()) < n)
+            out.push_back({at + r, 0, gain});
+    }
+    return out;
+}
+
 // limits: ends at both edges of the 32-bit range, the largest radius, and
 // gains adding up to exactly the largest and the smallest sums allowed.
 std::vector<Stone> limits(Draw& d, int n)
@@ -135,6 +152,7 @@ const std::map<std::string, Shape> shapes = {
     {"touching", touching},
     {"equal", equal},
     {"limits", limits},
+    {"shared", shared},
 };
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(SolverProperty, PointsNameEveryComponentOnce)
 // to the largest size, validated, solved, and checked.
 TEST(SolverProperty, CheckerSaysKorrasOnGeneratedInputs)
 {
-    const char* generated[] = {"tiny", "random", "wide", "collinear", "crossing", "chain", "apart", "extremes", "parallel"};
+    const char* generated[] = {"tiny", "random", "wide", "collinear", "crossing", "chain", "apart", "extremes", "parallel", "wrap"};
     for (const char* shape : generated)
         for (int n : {0, 1, 2, 7, 60, 1000})
             for (int seed = 1; seed <= (n == 1000 ? 2 : 4); ++seed) {
