@@ -46,7 +46,7 @@ for task in stones components; do
     problem=$work/out/kattis/$task
     log=$work/$task.log
     set +e
-    (cd "$work" && PYTHONPATH=$tools "$python" -m problemtools.verifyproblem "$problem" -p config data submissions) \
+    (cd "$work" && PYTHONPATH=$tools "$python" -m problemtools.verifyproblem "$problem" -p config validators data submissions) \
         >"$log" 2>&1
     status=$?
     set -e
