@@ -12,6 +12,9 @@
 
 namespace judge {
 
+// cut_mark ends a text that was cut to its limit.
+constexpr std::string_view cut_mark = "[...]";
+
 // oem_to_utf8 converts OEM bytes to UTF-8: CR LF and lone CR become LF,
 // other control bytes (and DEL) become visible escapes such as "\x07".
 std::string oem_to_utf8(std::string_view oem, std::size_t limit);

@@ -41,6 +41,11 @@ struct Judgement {
 
 constexpr std::size_t max_message_bytes = 4096;
 
+// No real run of either checker writes more than this (the longest is a
+// run-time error report with its 257 frame lines): a capture may stop here,
+// and any longer output is judge_error.
+constexpr std::size_t max_checker_output = 8192;
+
 Judgement judge_run(Task task, std::string_view output, RunEnd end);
 
 std::string_view verdict_name(Verdict v);  // "accepted", "wrong", ...

@@ -1,5 +1,6 @@
 // The process entry: start-up, the program's main body, and its end. Kept
-// apart from the library so that test binaries link it without a body.
+// apart from the library so that test binaries link it without a body, and
+// apart from main() so that the judge bridge can start it in a child.
 #include "platform.h"
 #include "program.h"
 #include "text_file.h"
@@ -25,9 +26,4 @@ void program_start(int argc, char** argv)
     pending_io_error = 0;
     platform::run_main_body(main_body);
     program_exit();
-}
-
-int main(int argc, char** argv)
-{
-    program_start(argc, argv);
 }

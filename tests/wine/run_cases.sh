@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the end-to-end fixtures (tests/cases) against the Windows .exe files
 # under Wine, through the native fixture runner, and the fault scenarios of
-# kit_probe.exe when that was built.
+# kit_probe.exe and the OEM table check when they were built.
 #
 #   tests/wine/run_cases.sh [WINDOWS_BUILD_DIR [NATIVE_BUILD_DIR]]
 #
@@ -114,6 +114,19 @@ if [[ -f $probe ]]; then
     rm -f "$out"
     echo "wine-probe: $passed passed, $failed failed"
 fi
+
+# ---- The judge bridge's OEM table against Windows' converter, when built ----
+oem_check=$windows_build/bin/oem_table_check.exe
+if [[ -f $oem_check ]]; then
+    if wine "$oem_check" </dev/null 2>/dev/null; then
+        echo "wine-oem-table: passed"
+    else
+        echo "wine-oem-table: FAILED"
+        status=1
+    fi
+fi
+
+[[ ! -x $root/tests/wine/run_bridge.sh ]] || "$root/tests/wine/run_bridge.sh" "$windows_build" "$native_build" || status=1
 
 elapsed=$((($(date +%s%N) - started) / 1000000))
 echo "Wine run: $((elapsed / 1000)).$((elapsed % 1000 / 100)) s"

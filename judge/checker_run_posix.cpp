@@ -1,0 +1,143 @@
+// The checker run on Linux: a forked child whose standard output is a pipe
+// the bridge reads within the time limit. When the system refuses a second
+// process (a sandbox with one process allowed), the flow runs in this
+// process instead: in_process_run.cpp.
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "checker_run.h"
+#include "in_process_run.h"
+#include "program.h"
+
+namespace judge {
+
+namespace {
+
+double now_seconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+int millis_left(double deadline)
+{
+    double left = deadline - now_seconds();
+    return left <= 0 ? 0 : static_cast<int>(left * 1000) + 1;
+}
+
+// start_child forks; the child becomes the checker and never returns here.
+pid_t start_child(int out, char** argv)
+{
+    pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    int none = open("/dev/null", O_RDONLY);
+    if (none < 0 || dup2(none, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0)
+        _exit(127);
+    program_start(3, argv);
+}
+
+// read_output takes the pipe's bytes until it ends, the bound is passed or
+// the deadline comes; true when the pipe ended.
+bool read_output(int from, double deadline, std::size_t bound, CheckerRun& run)
+{
+    char buffer[4096];
+    for (;;) {
+        pollfd p{from, POLLIN, 0};
+        int ready = poll(&p, 1, millis_left(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
+            run.end.how = RunEnd::How::timed_out;
+            return false;
+        }
+        ssize_t n = read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return true;
+        run.output.append(buffer, static_cast<std::size_t>(n));
+        if (run.output.size() > bound) {
+            run.output.resize(bound);
+            run.end.output_cut = true;
+            return false;
+        }
+    }
+}
+
+// wait_end waits for the child's end within the deadline; the child that
+// outstays it, or that was cut, is killed.
+void wait_end(pid_t pid, double deadline, bool kill_now, CheckerRun& run)
+{
+    int status = 0;
+    while (!kill_now && waitpid(pid, &status, WNOHANG) == 0) {
+        if (millis_left(deadline) == 0) {
+            run.end.how = RunEnd::How::timed_out;
+            kill_now = true;
+            break;
+        }
+        timespec pause{0, 1000000};
+        nanosleep(&pause, nullptr);
+    }
+    if (kill_now) {
+        kill(pid, SIGKILL);
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (run.end.how == RunEnd::How::timed_out)
+        return;
+    if (WIFSIGNALED(status)) {
+        run.end.how = RunEnd::How::signalled;
+        run.end.code = static_cast<unsigned>(WTERMSIG(status));
+    } else {
+        run.end.how = RunEnd::How::exited;
+        run.end.code = static_cast<unsigned>(WEXITSTATUS(status));
+    }
+}
+
+bool forced_in_process()
+{
+    const char* v = std::getenv("KIT_BRIDGE_IN_PROCESS");
+    return v != nullptr && std::strcmp(v, "1") == 0;
+}
+
+}  // namespace
+
+CheckerRun run_checker(const std::string& input, const std::string& answer, const RunLimits& limits)
+{
+    std::string name = "checker";
+    char* argv[] = {name.data(), const_cast<char*>(input.c_str()), const_cast<char*>(answer.c_str()), nullptr};
+    if (forced_in_process())
+        return run_in_process(argv, limits);
+
+    CheckerRun run;
+    int pipe_ends[2];
+    if (pipe2(pipe_ends, O_CLOEXEC) != 0) {
+        run.end.how = RunEnd::How::not_started;
+        run.failure = std::string("no pipe for the checker's output: ") + std::strerror(errno);
+        return run;
+    }
+    double deadline = now_seconds() + limits.time_limit;
+    pid_t pid = start_child(pipe_ends[1], argv);
+    close(pipe_ends[1]);
+    if (pid < 0) {
+        close(pipe_ends[0]);
+        return run_in_process(argv, limits);  // a second process is refused
+    }
+    bool ended = read_output(pipe_ends[0], deadline, limits.output_bound, run);
+    close(pipe_ends[0]);
+    wait_end(pid, deadline, !ended, run);
+    return run;
+}
+
+void enter_checker_if_asked(int, char**) {}
+
+}  // namespace judge

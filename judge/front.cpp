@@ -1,0 +1,118 @@
+#include "front.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#include "checker_run.h"
+#include "outcome.h"
+
+namespace judge {
+
+namespace {
+
+constexpr std::size_t max_name_bytes = 255;  // the checker cuts longer names
+
+// usable_file: a name the checker can be given and that opens as a file.
+bool usable_file(std::string_view what, const std::string& name, std::string& error)
+{
+    std::string shown = std::string(what) + " '" + shown_name(name) + "'";
+    if (name.empty()) {
+        error = std::string(what) + ": the name is empty";
+        return false;
+    }
+    if (name.size() > max_name_bytes) {
+        error = shown + ": a name of more than 255 bytes cannot be passed to the checker";
+        return false;
+    }
+#ifndef _WIN32
+    if (name.find('\\') != std::string::npos) {
+        error = shown + ": the checker reads a backslash in a name as '/'";
+        return false;
+    }
+#endif
+    std::error_code ec;
+    auto status = std::filesystem::status(name, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        error = shown + (std::filesystem::exists(status) ? " is not a file" : " does not exist");
+        return false;
+    }
+    if (!std::ifstream(name, std::ios::binary)) {
+        error = shown + " cannot be read";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Judgement bridge_error(std::string reason)
+{
+    Judgement j;
+    j.verdict = Verdict::judge_error;
+    j.judge_message = std::string(verdict_name(j.verdict)) + ": " + reason;
+    j.contestant_message = says::judge_error;
+    return j;
+}
+
+Judgement judge_files(Task task, const std::string& input, const std::string& output)
+{
+    std::string error;
+    RunLimits limits;
+    if (!time_limit_setting(limits.time_limit, error) || !usable_file("input file", input, error) ||
+        !usable_file("output file", output, error))
+        return bridge_error(error);
+    CheckerRun run = run_checker(input, output, limits);
+    if (run.end.how == RunEnd::How::not_started)
+        return bridge_error("the checker could not be started: " + run.failure);
+    return judge_run(task, run.output, run.end);
+}
+
+std::string shown_name(std::string_view name)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (unsigned char c : name) {
+        if (c >= 0x20 && c < 0x7F) {
+            shown += static_cast<char>(c);
+        } else {
+            shown += "\\x";
+            shown += digits[c >> 4];
+            shown += digits[c & 15];
+        }
+    }
+    return shown;
+}
+
+bool write_file(const std::string& path, std::string_view text, std::string& error)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f != nullptr && std::fclose(f) != 0)
+        ok = false;
+    if (!ok)
+        error = "cannot write '" + shown_name(path) + "'";
+    return ok;
+}
+
+void binary_standard_streams()
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+}
+
+void say(std::string_view text)
+{
+    std::string line = std::string(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace judge

@@ -1,0 +1,61 @@
+// The Kattis output validator call: VALIDATOR INPUT ANSWER FEEDBACK_DIR with
+// the team's output on standard input. Exit 42 accepted, 43 wrong answer;
+// any other exit tells the judge that the validator failed. judgemessage.txt
+// (the jury's) and teammessage.txt (safe for the team) are UTF-8 with LF.
+#include <filesystem>
+#include <string>
+
+#include "front.h"
+#include "private_file.h"
+
+namespace judge {
+
+namespace {
+
+constexpr int accepted_exit = 42;
+constexpr int wrong_exit = 43;
+constexpr int failed_exit = 1;
+
+Judgement judge_call(const Bridge& bridge, int argc, char** argv)
+{
+    if (argc != 4)
+        return bridge_error("usage: " + std::string(bridge.name) + " INPUT ANSWER FEEDBACK_DIR < TEAM_OUTPUT" +
+                            (argc > 4 ? " (this validator takes no flags)" : ""));
+    std::error_code ec;
+    if (!std::filesystem::is_directory(argv[3], ec))
+        return bridge_error("feedback dir '" + shown_name(argv[3]) + "' is not a directory");
+    PrivateFile team_output;
+    std::string error;
+    if (!team_output.copy_standard_input(error))
+        return bridge_error(error);
+    return judge_files(bridge.task, argv[1], team_output.path());
+}
+
+// write_feedback: false when either file cannot be written.
+bool write_feedback(const std::string& dir, const Judgement& j, std::string& error)
+{
+    auto in_dir = [&](const char* name) { return (std::filesystem::path(dir) / name).string(); };
+    return write_file(in_dir("judgemessage.txt"), j.judge_message + "\n", error) &&
+           write_file(in_dir("teammessage.txt"), j.contestant_message + "\n", error);
+}
+
+}  // namespace
+
+int kattis_front(const Bridge& bridge, int argc, char** argv)
+{
+    Judgement j = judge_call(bridge, argc, argv);
+    std::string error;
+    bool feedback_written = argc == 4 && write_feedback(argv[3], j, error);
+    if (argc == 4 && !feedback_written && j.verdict != Verdict::judge_error)
+        j = bridge_error("feedback dir: " + error);
+    say(j.judge_message);  // it opens with the verdict
+    switch (j.verdict) {
+    case Verdict::accepted: return accepted_exit;
+    case Verdict::wrong:
+    case Verdict::presentation: return wrong_exit;
+    case Verdict::judge_error: break;
+    }
+    return failed_exit;
+}
+
+}  // namespace judge

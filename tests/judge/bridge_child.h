@@ -1,0 +1,94 @@
+// run_bridge: start a built bridge executable as a child process with real
+// files, capturing its standard output and error apart, and optionally in
+// a sandbox that refuses it a second process.
+#pragma once
+#include <fcntl.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "../support/temp_dir.h"
+
+struct BridgeResult {
+    int exit_code = -1;  // -1 when a signal ended it
+    int signal = 0;
+    std::string out, err;
+};
+
+enum class Stdin { empty, closed, from_text };
+
+struct BridgeCall {
+    std::vector<std::string> argv;  // argv[0]: the executable's path
+    std::string cwd = ".";
+    Stdin stdin_kind = Stdin::empty;
+    std::string stdin_text;
+    std::vector<std::pair<std::string, std::string>> env;  // added to the inherited environment
+    bool one_process = false;  // a user without privileges, RLIMIT_NPROC 1
+};
+
+// A code of the child itself, before the bridge runs: the sandbox it was
+// asked to make still allowed a second process.
+constexpr int fork_still_allowed = 99;
+
+namespace bridge_child_detail {
+
+// enter_one_process_sandbox: as root, first become "nobody" (root ignores
+// the limit); then allow this user one process, and prove it is in force.
+inline void enter_one_process_sandbox()
+{
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        _exit(fork_still_allowed);
+    rlimit one{1, 1};
+    setrlimit(RLIMIT_NPROC, &one);
+    pid_t probe = fork();
+    if (probe == 0)
+        _exit(0);
+    if (probe > 0)
+        _exit(fork_still_allowed);
+}
+
+}  // namespace bridge_child_detail
+
+inline BridgeResult run_bridge(const BridgeCall& call)
+{
+    TempDir io;
+    std::string in = io.write("stdin", call.stdin_text);
+    std::string out = (io.path() / "stdout").string(), err = (io.path() / "stderr").string();
+    std::vector<char*> args;
+    for (const auto& a : call.argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        int in_fd = open(call.stdin_kind == Stdin::from_text ? in.c_str() : "/dev/null", O_RDONLY);
+        int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        dup2(in_fd, 0);
+        dup2(out_fd, 1);
+        dup2(err_fd, 2);
+        if (call.stdin_kind == Stdin::closed)
+            close(0);
+        for (const auto& [name, value] : call.env)
+            setenv(name.c_str(), value.c_str(), 1);
+        if (chdir(call.cwd.c_str()) != 0)
+            _exit(127);
+        if (call.one_process)
+            bridge_child_detail::enter_one_process_sandbox();
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    BridgeResult r;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status))
+        r.exit_code = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        r.signal = WTERMSIG(status);
+    r.out = TempDir::read(out);
+    r.err = TempDir::read(err);
+    return r;
+}

@@ -1,0 +1,95 @@
+// A temporary judging folder with the bridge executables of one build, laid
+// out so that a sandboxed user without privileges can run them too.
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+#include "bridge_child.h"
+#include "text_rules.h"
+
+namespace fs = std::filesystem;
+
+enum class Mode { child, in_process, one_process };
+
+inline std::string mode_name(Mode m)
+{
+    return m == Mode::child ? "child" : m == Mode::in_process ? "in_process" : "one_process";
+}
+
+// The Windows executables under Wine: KIT_LAUNCHER (words before the
+// program), KIT_PROGRAM_DIR, and KIT_EXE_SUFFIX, as the fixture runner takes
+// them.
+inline std::string env_or(const char* name, const char* fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+class JudgingFolder {
+public:
+    explicit JudgingFolder(Mode mode) : mode_(mode)
+    {
+        if (mode != Mode::child && !env_or("KIT_LAUNCHER", "").empty())
+            ADD_FAILURE() << "only the child run is the same under a launcher";
+        // Readable and writable by the sandbox's user as well.
+        fs::permissions(dir_.path(), fs::perms::all);
+    }
+
+    const fs::path& path() const { return dir_.path(); }
+
+    std::string put(const std::string& name, const std::string& bytes) const
+    {
+        std::string file = dir_.write(name, bytes);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::others_read);
+        return file;
+    }
+
+    std::string make_dir(const std::string& name) const
+    {
+        fs::create_directories(dir_.path() / name);
+        fs::permissions(dir_.path() / name, fs::perms::all);
+        return (dir_.path() / name).string();
+    }
+
+    // call: a run of the bridge `program` in this folder, in this mode.
+    BridgeCall call(const std::string& program, std::vector<std::string> args) const
+    {
+        BridgeCall c;
+        fs::path built = fs::path(env_or("KIT_PROGRAM_DIR", PROGRAM_DIR)) / (program + env_or("KIT_EXE_SUFFIX", ""));
+        std::istringstream launcher(env_or("KIT_LAUNCHER", ""));
+        for (std::string word; launcher >> word;)
+            c.argv.push_back(word);
+        if (mode_ == Mode::one_process) {
+            fs::path copy = dir_.path() / program;  // one file, runnable from anywhere
+            if (!fs::exists(copy))
+                fs::copy_file(built, copy);
+            built = copy;
+            c.one_process = true;
+        }
+        if (mode_ == Mode::in_process)
+            c.env.push_back({"KIT_BRIDGE_IN_PROCESS", "1"});
+        c.argv.push_back(built.string());
+        c.argv.insert(c.argv.end(), args.begin(), args.end());
+        c.cwd = dir_.path().string();
+        return c;
+    }
+
+private:
+    TempDir dir_;
+    Mode mode_;
+};
+
+// expect_clean_text: valid UTF-8, no CR, no control byte but LF and TAB.
+inline void expect_clean_text(const std::string& what, const std::string& text)
+{
+    EXPECT_TRUE(decode_utf8(text)) << what << " is not UTF-8: " << text;
+    for (unsigned char c : text)
+        if (c < 0x20 && c != '\n' && c != '\t') {
+            ADD_FAILURE() << what << " holds the control byte " << int(c) << ": " << text;
+            break;
+        }
+}

@@ -1,0 +1,149 @@
+// Faults of what the bridge itself is given: each is a judge error in that
+// protocol's own channel, never a crash and never a contestant's verdict.
+// And the time limit, which must hold whichever way the checker runs.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "bridge_fixture.h"
+
+namespace {
+
+const char* const stones_input = "3\r\n0 2 10\r\n3 2 10\r\n2 0 7\r\n";
+const char* const stones_answer = "3\r\n1 2 3\r\n";
+
+// expect_judge_error: the protocol's failure, and never one of its verdicts.
+void expect_judge_error(const std::string& protocol, const BridgeResult& r)
+{
+    EXPECT_EQ(r.signal, 0);
+    expect_clean_text("standard error", r.err);
+    expect_clean_text("standard output", r.out);
+    if (protocol == "testlib") {
+        EXPECT_EQ(r.exit_code, 3) << r.err;
+        EXPECT_EQ(r.err.rfind("FAIL ", 0), 0u) << r.err;
+    } else if (protocol == "kattis") {
+        EXPECT_TRUE(r.exit_code != 42 && r.exit_code != 43 && r.exit_code > 0) << r.exit_code << " " << r.err;
+    } else if (protocol == "cms") {
+        EXPECT_GT(r.exit_code, 0) << r.err;
+        EXPECT_EQ(r.out, "") << "a score beside a failure";
+    } else {
+        EXPECT_EQ(r.exit_code, 6) << r.err;
+    }
+    EXPECT_GT(r.err.size(), 1u) << "no reason given";
+}
+
+struct Fault {
+    const char* name;
+    const char* protocol;
+    std::vector<std::string> args;  // in a folder holding case.in, team.out, jury.ans, feedback/, a_dir/
+    Stdin stdin_kind = Stdin::from_text;
+    const char* time_limit = nullptr;
+};
+
+const Fault faults[] = {
+    // testlib
+    {"testlib_two_arguments", "testlib", {"case.in", "team.out"}},
+    {"testlib_six_arguments", "testlib", {"case.in", "team.out", "jury.ans", "r", "-appes", "x"}},
+    {"testlib_not_appes", "testlib", {"case.in", "team.out", "jury.ans", "result", "-xml"}},
+    {"testlib_missing_input", "testlib", {"missing.in", "team.out", "jury.ans"}},
+    {"testlib_input_is_directory", "testlib", {"a_dir", "team.out", "jury.ans"}},
+    {"testlib_missing_output", "testlib", {"case.in", "missing.out", "jury.ans"}},
+    {"testlib_unwritable_result", "testlib", {"case.in", "team.out", "jury.ans", "no_dir/result", "-appes"}},
+    {"testlib_name_not_utf8", "testlib", {"case\xff\x01.in", "team.out", "jury.ans"}},
+    {"testlib_name_too_long", "testlib", {std::string(300, 'a'), "team.out", "jury.ans"}},
+    {"testlib_time_limit_text", "testlib", {"case.in", "team.out", "jury.ans"}, Stdin::empty, "ten"},
+    {"testlib_time_limit_zero", "testlib", {"case.in", "team.out", "jury.ans"}, Stdin::empty, "0"},
+    // kattis
+    {"kattis_two_arguments", "kattis", {"case.in", "jury.ans"}},
+    {"kattis_flags", "kattis", {"case.in", "jury.ans", "feedback/", "case_sensitive"}},
+    {"kattis_missing_input", "kattis", {"missing.in", "jury.ans", "feedback/"}},
+    {"kattis_missing_feedback_dir", "kattis", {"case.in", "jury.ans", "no_dir/"}},
+    {"kattis_feedback_dir_is_file", "kattis", {"case.in", "jury.ans", "team.out"}},
+    {"kattis_stdin_closed", "kattis", {"case.in", "jury.ans", "feedback/"}, Stdin::closed},
+    {"kattis_time_limit_inf", "kattis", {"case.in", "jury.ans", "feedback/"}, Stdin::from_text, "inf"},
+    // cms
+    {"cms_two_arguments", "cms", {"case.in", "jury.ans"}},
+    {"cms_missing_input", "cms", {"missing.in", "jury.ans", "team.out"}},
+    {"cms_missing_output", "cms", {"case.in", "jury.ans", "missing.out"}},
+    {"cms_output_is_directory", "cms", {"case.in", "jury.ans", "a_dir"}},
+    // ejudge
+    {"ejudge_one_argument", "ejudge", {"case.in"}},
+    {"ejudge_four_arguments", "ejudge", {"case.in", "team.out", "jury.ans", "x"}},
+    {"ejudge_missing_input", "ejudge", {"missing.in", "team.out"}},
+    {"ejudge_missing_output", "ejudge", {"case.in", "missing.out", "jury.ans"}},
+};
+
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+
+class BridgeInput : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(BridgeInput, IsJudgeError)
+{
+    const Fault& f = GetParam();
+    JudgingFolder folder(Mode::child);
+    folder.put("case.in", stones_input);
+    folder.put("team.out", stones_answer);
+    folder.put("jury.ans", "");
+    folder.make_dir("feedback");
+    folder.make_dir("a_dir");
+    std::string tmp = folder.make_dir("tmp");
+    BridgeCall call = folder.call(std::string("stones_") + f.protocol, f.args);
+    call.stdin_kind = f.stdin_kind;
+    call.stdin_text = stones_answer;
+    call.env.push_back({"TMPDIR", tmp});
+    if (f.time_limit != nullptr)
+        call.env.push_back({"KIT_CHECK_TIME_LIMIT", f.time_limit});
+    expect_judge_error(f.protocol, run_bridge(call));
+    if (env_or("KIT_LAUNCHER", "").empty()) {  // a launcher keeps files of its own there
+        EXPECT_TRUE(fs::is_empty(tmp)) << "a temporary file was left behind";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BridgeInput, ::testing::ValuesIn(faults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The time limit ----
+
+// many_stones: an input whose check takes far longer than a millisecond.
+std::string many_stones()
+{
+    std::mt19937 random(7);
+    std::string text = "1000\r\n";
+    for (int i = 0; i < 1000; ++i)
+        text += std::to_string(random() % 100000) + " " + std::to_string(random() % 1000) + " " +
+                std::to_string(random() % 100) + "\r\n";
+    return text;
+}
+
+class TimeLimit : public ::testing::TestWithParam<Mode> {};
+
+TEST_P(TimeLimit, EndsTheRunAsJudgeError)
+{
+    JudgingFolder folder(GetParam());
+    folder.put("case.in", many_stones());
+    folder.put("team.out", "0\r\n");
+    for (const char* protocol : {"testlib", "kattis", "cms", "ejudge"}) {
+        SCOPED_TRACE(protocol);
+        std::string p = protocol;
+        std::vector<std::string> args = p == "kattis" ? std::vector<std::string>{"case.in", "case.in", "feedback"}
+                                      : p == "cms"    ? std::vector<std::string>{"case.in", "case.in", "team.out"}
+                                                      : std::vector<std::string>{"case.in", "team.out", "case.in"};
+        folder.make_dir("feedback");
+        BridgeCall call = folder.call("stones_" + p, args);
+        call.stdin_kind = Stdin::from_text;
+        call.stdin_text = "0\r\n";
+        // Without the limit the same run is a verdict: the limit made the difference.
+        BridgeResult unlimited = run_bridge(call);
+        EXPECT_NE(unlimited.exit_code, p == "testlib" ? 3 : p == "kattis" ? 1 : p == "cms" ? 1 : 6);
+        call.env.push_back({"KIT_CHECK_TIME_LIMIT", "0.001"});
+        BridgeResult r = run_bridge(call);
+        ASSERT_NE(r.exit_code, fork_still_allowed);
+        expect_judge_error(p, r);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TimeLimit, ::testing::Values(Mode::child, Mode::in_process, Mode::one_process),
+                         [](const auto& info) { return mode_name(info.param); });
+
+}  // namespace
