@@ -41,6 +41,8 @@ check() {  # check DESCRIPTION COMMAND...: one assertion
 
 KIT_BUILD_DIR=$build "$root/scripts/make-packages" "$work/out"
 "$python" "$here/check_cms.py" "$work/out/cms/stones" "$work/out/cms/components" || failed=1
+echo "the packages as shipped:"
+check "no file names this machine's source folder" bash -c "! grep -rlF '$root' '$work/out'"
 
 for task in stones components; do
     problem=$work/out/kattis/$task
