@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "binary_stdio.h"
+
 namespace {
 
 struct Segment {
@@ -165,6 +167,7 @@ const std::map<std::string, Shape> shapes = {
 
 int main(int argc, char** argv)
 {
+    binary_stdio();
     auto shape = argc == 4 ? shapes.find(argv[1]) : shapes.end();
     int n = argc == 4 ? std::atoi(argv[3]) : -1;
     if (shape == shapes.end() || n < 0 || n > 1000) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "binary_stdio.h"
 #include "component_points.h"
 #include "segments.h"
 
@@ -53,6 +54,7 @@ std::string answer(const SegmentTable& table)
 
 int main()
 {
+    binary_stdio();
     std::ios::sync_with_stdio(false);
     auto table = std::make_unique<SegmentTable>();
     if (!load(std::cin, *table)) {

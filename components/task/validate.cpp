@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "binary_stdio.h"
 #include "line_reader.h"
 
 namespace {
@@ -29,6 +30,7 @@ void validate(std::istream& file)
 
 int main()
 {
+    binary_stdio();
     try {
         validate(std::cin);
     } catch (const Invalid& e) {

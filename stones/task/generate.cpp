@@ -6,15 +6,17 @@
 // radius 0..46340, both ends and the point left of the smallest end in the
 // signed 32-bit range, the positive and the negative gains each adding up
 // within it, and no stone's inner gains less its radius squared below it.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "binary_stdio.h"
 
 namespace {
 
@@ -159,6 +161,7 @@ const std::map<std::string, Shape> shapes = {
 
 int main(int argc, char** argv)
 {
+    binary_stdio();
     auto shape = argc == 4 ? shapes.find(argv[1]) : shapes.end();
     int n = argc == 4 ? std::atoi(argv[3]) : -1;
     if (shape == shapes.end() || n < 0 || n > 1000) {

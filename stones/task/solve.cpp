@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "binary_stdio.h"
 #include "best_answer.h"
 #include "optimum.h"
 #include "stone_table.h"
@@ -63,6 +64,7 @@ void print(const std::vector<int32_t>& answer)
 
 int main()
 {
+    binary_stdio();
     std::ios::sync_with_stdio(false);
     try {
         load(std::cin);

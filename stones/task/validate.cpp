@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_stdio.h"
 #include "line_reader.h"
 
 namespace {
@@ -87,6 +88,7 @@ void validate(std::istream& file)
 
 int main()
 {
+    binary_stdio();
     try {
         validate(std::cin);
     } catch (const Invalid& e) {
