@@ -78,14 +78,18 @@ bool read_output(int from, double deadline, std::size_t bound, CheckerRun& run)
 void wait_end(pid_t pid, double deadline, bool kill_now, CheckerRun& run)
 {
     int status = 0;
+    // The pipe ends as the child exits: its end follows within moments, so
+    // the pauses start short.
+    long pause_ns = 20000;
     while (!kill_now && waitpid(pid, &status, WNOHANG) == 0) {
         if (millis_left(deadline) == 0) {
             run.end.how = RunEnd::How::timed_out;
             kill_now = true;
             break;
         }
-        timespec pause{0, 1000000};
+        timespec pause{0, pause_ns};
         nanosleep(&pause, nullptr);
+        pause_ns = pause_ns < 1000000 ? pause_ns * 2 : pause_ns;
     }
     if (kill_now) {
         kill(pid, SIGKILL);

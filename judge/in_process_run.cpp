@@ -55,33 +55,45 @@ namespace {
 // Saved descriptors and floating-point control, put back after the run:
 // the kit's start-up unmasks floating-point traps the bridge does not want.
 struct SavedState {
-    int fds[3] = {-1, -1, -1};
+    bool was_open[3] = {false, false, false};
+    int fds[3] = {-1, -1, -1};  // copies of the open ones
     uint16_t x87 = 0;
     uint32_t mxcsr = 0;
     struct sigaction alarm {};
 };
 
+// anonymous_file: above the standard descriptors, which may be closed and
+// would otherwise be reused for it.
 int anonymous_file()
 {
     int fd = memfd_create("checker-output", MFD_CLOEXEC);
-    if (fd >= 0)
+    if (fd < 0) {
+        char name[] = "/tmp/checker-output-XXXXXX";
+        fd = mkostemp(name, O_CLOEXEC);
+        if (fd >= 0)
+            unlink(name);
+    }
+    if (fd < 0)
         return fd;
-    char name[] = "/tmp/checker-output-XXXXXX";
-    fd = mkostemp(name, O_CLOEXEC);
-    if (fd >= 0)
-        unlink(name);
-    return fd;
+    int high = fcntl(fd, F_DUPFD_CLOEXEC, 10);
+    close(fd);
+    return high;
 }
 
+// redirect changes nothing unless every open standard descriptor is saved.
 bool redirect(int out, SavedState& saved)
 {
     asm volatile("fnstcw %0" : "=m"(saved.x87));
     asm volatile("stmxcsr %0" : "=m"(saved.mxcsr));
+    for (int fd = 0; fd < 3; ++fd) {
+        saved.was_open[fd] = fcntl(fd, F_GETFD) != -1;
+        saved.fds[fd] = saved.was_open[fd] ? fcntl(fd, F_DUPFD_CLOEXEC, 10) : -1;
+        if (saved.was_open[fd] && saved.fds[fd] < 0)
+            return false;
+    }
     int none = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    for (int fd = 0; fd < 3; ++fd)
-        saved.fds[fd] = fcntl(fd, F_DUPFD_CLOEXEC, 10);
     bool ok = none >= 0 && dup2(none, 0) == 0 && dup2(out, 1) == 1 && dup2(out, 2) == 2;
-    if (none >= 0)
+    if (none > 2)
         close(none);
     return ok;
 }
@@ -92,8 +104,8 @@ void restore(SavedState& saved)
         if (saved.fds[fd] >= 0) {
             dup2(saved.fds[fd], fd);
             close(saved.fds[fd]);
-        } else {
-            close(fd);
+        } else if (!saved.was_open[fd]) {
+            close(fd);  // it held the redirection only
         }
     }
     asm volatile("fldcw %0" : : "m"(saved.x87));
@@ -162,12 +174,13 @@ CheckerRun run_in_process(char** argv, const RunLimits& limits)
     int out = anonymous_file();
     SavedState saved;
     if (out < 0 || !redirect(out, saved)) {
+        int error = errno;
         if (out >= 0) {
             restore(saved);
             close(out);
         }
         run.end.how = RunEnd::How::not_started;
-        run.failure = std::string("no second process and no file for the checker's output: ") + std::strerror(errno);
+        run.failure = std::string("no second process and no file for the checker's output: ") + std::strerror(error);
         return run;
     }
     int how = run_flow(argv, limits.time_limit, saved);

@@ -59,21 +59,23 @@ Outcome listed_number_fault(std::string_view line, const Lines& lines, unsigned 
 // verdict_lines: "OK", or the best value and then the answer's value.
 Outcome verdict_lines(Lines lines, unsigned exit_code)
 {
-    if (!lines.done() && parse_report(lines.rest()))
+    if (parse_report(lines.rest()))
         return stop_outcome(lines.rest(), exit_code, "after the answer was read");
-    std::string_view first, second;
+    std::string_view best, value;
     Outcome verdict;
-    if (!lines.take(first))
+    if (!lines.take(best))
         return unexpected_output();
-    if (first == "OK") {
+    if (best == "OK") {
         verdict = {Verdict::accepted, "the answer reaches the best value", says::accepted};
-    } else if (is_fixed_real(first) && lines.take(second) && is_fixed_real(second)) {
+    } else if (is_fixed_real(best)) {
+        if (parse_report(lines.rest()))
+            return stop_outcome(lines.rest(), exit_code, "while the verdict was written");
+        if (!lines.take(value) || !is_fixed_real(value))
+            return unexpected_output();
         verdict = {Verdict::wrong,
-                   "the answer's value differs from the best: best " + std::string(first) + ", answer " +
-                       std::string(second),
+                   "the answer's value differs from the best: best " + std::string(best) + ", answer " +
+                       std::string(value),
                    says::value_differs};
-    } else if (is_fixed_real(first) && parse_report(lines.rest())) {
-        return stop_outcome(lines.rest(), exit_code, "while the verdict was written");
     } else {
         return unexpected_output();
     }

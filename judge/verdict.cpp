@@ -56,8 +56,8 @@ std::string judge_message(Task task, std::string_view output, const RunEnd& end,
     std::string head = std::string(verdict_name(outcome.verdict)) + ": " + outcome.reason + "\n" +
                        std::string(program_name(task)) + ": " + how_it_ended(end) + ", " +
                        std::to_string(output.size()) + " bytes of output" + (output.empty() ? "" : ":\n");
-    // The head holds the checker's own numbers and text only in bounded
-    // pieces, but the reason may quote a line; it is converted like the rest.
+    // The head is short ASCII; it passes the same conversion so that one
+    // bound holds for the whole message.
     std::string message = oem_to_utf8(head, max_message_bytes);
     if (message.size() < max_message_bytes && !output.empty())
         message += oem_to_utf8(output, max_message_bytes - message.size());

@@ -5,10 +5,16 @@
 // - judge_run never fails and never allocates more than a bounded amount:
 //   every message is UTF-8 with LF line ends, no control bytes but LF, and at
 //   most max_message_bytes long.
-// - A run that the rules below cannot tell apart from a fault of the jury or
-//   of the system (a signal, a timeout, cut output, unexpected text or exit
-//   code) is judge_error, never a contestant's verdict.
-// - contestant_message never shows jury data (the best value, input numbers).
+// - The output is read whole and strictly: every line one the checker
+//   writes, in its order, ending CR LF, with the exit code that goes with it.
+//   A run that cannot be told apart from a fault of the jury or of the
+//   system (a signal, a timeout, cut output, unexpected text or exit code) is
+//   judge_error, never a contestant's verdict. The blame table is in the
+//   README ("Verdicts for judge systems").
+// - contestant_message never shows jury data (the best value, input numbers)
+//   nor a path: it is one fixed sentence per verdict and cause.
+// - The exit code of a run-time error stop may come as the full number
+//   (Windows) or as Linux's 8-bit status; both are accepted.
 #pragma once
 #include <cstddef>
 #include <string>

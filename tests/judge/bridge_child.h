@@ -27,6 +27,7 @@ struct BridgeCall {
     std::string stdin_text;
     std::vector<std::pair<std::string, std::string>> env;  // added to the inherited environment
     bool one_process = false;  // a user without privileges, RLIMIT_NPROC 1
+    bool stdout_closed = false;
 };
 
 // A code of the child itself, before the bridge runs: the sandbox it was
@@ -72,6 +73,8 @@ inline BridgeResult run_bridge(const BridgeCall& call)
         dup2(err_fd, 2);
         if (call.stdin_kind == Stdin::closed)
             close(0);
+        if (call.stdout_closed)
+            close(1);
         for (const auto& [name, value] : call.env)
             setenv(name.c_str(), value.c_str(), 1);
         if (chdir(call.cwd.c_str()) != 0)

@@ -69,6 +69,8 @@ public:
                 fs::copy_file(built, copy);
             built = copy;
             c.one_process = true;
+            // LeakSanitizer's exit check needs a thread of its own, which the sandbox refuses.
+            c.env.push_back({"ASAN_OPTIONS", "detect_leaks=0"});
         }
         if (mode_ == Mode::in_process)
             c.env.push_back({"KIT_BRIDGE_IN_PROCESS", "1"});

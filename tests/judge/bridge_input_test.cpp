@@ -103,6 +103,51 @@ TEST_P(BridgeInput, IsJudgeError)
 INSTANTIATE_TEST_SUITE_P(Faults, BridgeInput, ::testing::ValuesIn(faults),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Closed standard descriptors ----
+
+// The checker's output has a place of its own whichever standard
+// descriptors the bridge was given; only a score with nowhere to go fails.
+class ClosedStreams : public ::testing::TestWithParam<Mode> {};
+
+TEST_P(ClosedStreams, LeaveTheVerdictAlone)
+{
+    JudgingFolder folder(GetParam());
+    folder.put("case.in", stones_input);
+    folder.put("good.out", stones_answer);
+    folder.put("bad.out", "2\r\n1 2\r\n");
+    for (auto [answer, code] : {std::pair{"good.out", 0}, std::pair{"bad.out", 1}}) {
+        BridgeCall call = folder.call("stones_testlib", {"case.in", answer, "case.in"});
+        call.stdin_kind = Stdin::closed;
+        call.stdout_closed = true;
+        BridgeResult r = run_bridge(call);
+        EXPECT_EQ(r.exit_code, code) << answer << ": " << r.err;
+    }
+    BridgeCall cms = folder.call("stones_cms", {"case.in", "case.in", "good.out"});
+    cms.stdout_closed = true;
+    expect_judge_error("cms", run_bridge(cms));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClosedStreams, ::testing::Values(Mode::child, Mode::in_process),
+                         [](const auto& info) { return mode_name(info.param); });
+
+// A feedback folder the validator may not write into, run as a user
+// without privileges (root writes anywhere).
+TEST(KattisFeedback, UnwritableFolderIsJudgeError)
+{
+    JudgingFolder folder(Mode::one_process);
+    folder.put("case.in", stones_input);
+    std::string feedback = folder.make_dir("feedback");
+    fs::permissions(feedback, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    BridgeCall call = folder.call("stones_kattis", {"case.in", "case.in", "feedback/"});
+    call.stdin_kind = Stdin::from_text;
+    call.stdin_text = stones_answer;
+    BridgeResult r = run_bridge(call);
+    ASSERT_NE(r.exit_code, fork_still_allowed);
+    expect_judge_error("kattis", r);
+    EXPECT_TRUE(fs::is_empty(feedback));
+}
+
 // ---- The time limit ----
 
 // many_stones: an input whose check takes far longer than a millisecond.

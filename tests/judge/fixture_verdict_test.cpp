@@ -113,6 +113,8 @@ const Program programs[] = {
     {"components_check", judge::Task::components, &components_verdicts},
 };
 
+judge::RunEnd exited(unsigned code) { return {judge::RunEnd::How::exited, code, false}; }
+
 std::string replace_all(std::string text, std::string_view from, std::string_view to)
 {
     for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -166,12 +168,28 @@ TEST(FixtureVerdicts, EveryFixtureHasItsVerdict)
             seen.insert(*want);
             std::string out = written_out(TempDir::read(folder.path() / "expected.out"));
             unsigned code = static_cast<unsigned>(std::stoul(TempDir::read(folder.path() / "expected.code")));
-            judge::Judgement j = judge::judge_run(p.task, out, {judge::RunEnd::How::exited, code, false});
+            judge::Judgement j = judge::judge_run(p.task, out, exited(code));
             EXPECT_EQ(judge::verdict_name(j.verdict), judge::verdict_name(want->second))
                 << p.name << "/" << name << "\n" << j.judge_message;
         }
         EXPECT_EQ(seen.size(), p.verdicts->size()) << p.name << ": the table names fixtures that do not exist";
     }
+}
+
+// A run cut short anywhere, even at a line end, is no verdict: no strict
+// prefix of a checker's output is a whole output of its own.
+TEST(FixtureVerdicts, EveryCutOutputIsJudgeError)
+{
+    for (const Program& p : programs)
+        for (const auto& [name, want] : *p.verdicts) {
+            fs::path folder = fs::path(CASES_DIR) / p.name / name;
+            std::string out = written_out(TempDir::read(folder / "expected.out"));
+            unsigned code = static_cast<unsigned>(std::stoul(TempDir::read(folder / "expected.code")));
+            for (size_t size = 0; size < out.size(); ++size) {
+                judge::Judgement j = judge::judge_run(p.task, std::string_view(out).substr(0, size), exited(code));
+                EXPECT_EQ(j.verdict, je) << p.name << "/" << name << " cut to " << size << " bytes";
+            }
+        }
 }
 
 TEST(FixtureVerdicts, RealRunsGetTheSameVerdict)
@@ -183,8 +201,7 @@ TEST(FixtureVerdicts, RealRunsGetTheSameVerdict)
         for (const auto& [name, want] : *p.verdicts) {
             ChildResult r = real_run(program, fs::path(CASES_DIR) / p.name / name);
             ASSERT_EQ(r.signal, 0) << name;
-            judge::Judgement j =
-                judge::judge_run(p.task, r.out, {judge::RunEnd::How::exited, static_cast<unsigned>(r.exit_code), false});
+            judge::Judgement j = judge::judge_run(p.task, r.out, exited(static_cast<unsigned>(r.exit_code)));
             EXPECT_EQ(judge::verdict_name(j.verdict), judge::verdict_name(want)) << p.name << "/" << name << "\n"
                                                                                   << j.judge_message;
         }

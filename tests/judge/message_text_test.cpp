@@ -94,7 +94,8 @@ TEST(MessageText, OemConversion)
     };
     const Row rows[] = {
         {"v\x84ljundafaili lugemine...\r\n...loetud\r\n", "v\u00E4ljundafaili lugemine...\n...loetud\n"},
-        {"S\x81ntaks on: C:\\x.exe sisendfail v\x84ljundfail\r\n", "S\u00FCntaks on: C:\\x.exe sisendfail v\u00E4ljundfail\n"},
+        {"S\x81ntaks on: C:\\x.exe sisendfail v\x84ljundfail\r\n",
+         "S\u00FCntaks on: C:\\x.exe sisendfail v\u00E4ljundfail\n"},
         {"\xE4\x94", "\u00F5\u00F6"},
         {"a\rb", "a\nb"},
         {"a\r\r\nb\r", "a\n\nb\n"},
