@@ -1,0 +1,188 @@
+// components_generate SHAPE SEED N > INPUT: one test input of the
+// components task, the same bytes for the same arguments on every machine
+// (mt19937's output is fixed by the language; the mapping to ranges is our
+// own). Every coordinate lies in -32768..32767 by construction.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "binary_stdio.h"
+
+namespace {
+
+struct Segment {
+    int64_t x1, y1, x2, y2;
+};
+
+constexpr int64_t lo = -32768, hi = 32767;
+
+class Draw {
+public:
+    explicit Draw(uint32_t seed) : rng_(seed) {}
+    int64_t operator()(int64_t a, int64_t b) { return a + static_cast<int64_t>(rng_() % static_cast<uint64_t>(b - a + 1)); }
+    template <class T> void shuffle(std::vector<T>& v)
+    {
+        for (size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<size_t>((*this)(0, static_cast<int64_t>(i) - 1))]);
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
+using Shape = std::function<std::vector<Segment>(Draw&, int)>;
+
+// grid: endpoints on a small grid, an eighth of them of zero length, so that
+// shared points, collinear overlaps and crossings are common.
+std::vector<Segment> grid(Draw& d, int n, int64_t range)
+{
+    std::vector<Segment> out;
+    for (int i = 0; i < n; ++i) {
+        Segment s{d(-range, range), d(-range, range), d(-range, range), d(-range, range)};
+        if (d(0, 7) == 0)
+            s.x2 = s.x1, s.y2 = s.y1;
+        out.push_back(s);
+    }
+    return out;
+}
+
+// collinear: pieces of a few lines, overlapping, meeting end to end, or
+// with a gap of one step.
+std::vector<Segment> collinear(Draw& d, int n)
+{
+    std::vector<Segment> out;
+    for (int i = 0; i < n; ++i) {
+        int64_t line = d(0, 5), a = d(-60, 60), b = a + d(0, 8);
+        int64_t dx = 1 + line % 3, dy = line / 3, off = 200 * line;
+        out.push_back({a * dx + off, a * dy, b * dx + off, b * dy});
+    }
+    return out;
+}
+
+// crossing: horizontal and vertical segments of one mesh, and some apart.
+std::vector<Segment> crossing(Draw& d, int n)
+{
+    std::vector<Segment> out;
+    for (int i = 0; i < n; ++i) {
+        int64_t k = d(-200, 200) * 10, from = d(-2000, 0), to = d(0, 2000);
+        out.push_back(i % 2 ? Segment{from, k, to, k} : Segment{k, from, k, to});
+        if (d(0, 9) == 0)
+            out.back() = {k + 3, 5000 + i, k + 4, 5000 + i};  // short, above the mesh
+    }
+    return out;
+}
+
+// chain: polylines whose pieces meet end to end, in shuffled order; a few
+// breaks split them into several components.
+std::vector<Segment> chain(Draw& d, int n)
+{
+    std::vector<Segment> out;
+    int64_t x = -30000, y = 0;
+    for (int i = 0; i < n; ++i) {
+        int64_t nx = std::min(hi, x + d(1, 50)), ny = std::clamp(y + d(-40, 40), lo, hi);
+        out.push_back({x, y, nx, ny});
+        x = nx, y = ny;
+        if (d(0, 49) == 0)
+            x += 2;  // a gap: the next piece starts a new component
+    }
+    d.shuffle(out);
+    return out;
+}
+
+// apart: short segments on a coarse lattice, none touching another.
+std::vector<Segment> apart(Draw& d, int n)
+{
+    std::vector<Segment> out;
+    for (int i = 0; i < n; ++i) {
+        int64_t x = (i % 40) * 1000 - 20000, y = (i / 40) * 1000 - 20000;
+        out.push_back({x, y, x + d(0, 900), y + d(0, 900)});
+    }
+    d.shuffle(out);
+    return out;
+}
+
+// extremes: segments at the edges of the range and across all of it, where
+// a 32-bit cross product would wrap and turn its sign.
+std::vector<Segment> extremes(Draw& d, int n)
+{
+    std::vector<Segment> out{{lo, lo, hi, hi}, {lo, hi, hi, lo}, {hi, hi, hi, hi}, {lo, lo, lo, hi}, {-32767, 32767, 32767, 32767}};
+    while (static_cast<int>(out.size()) < n) {
+        int64_t edge = d(0, 3);
+        Segment s{d(lo, hi), d(lo, hi), d(lo, hi), d(lo, hi)};
+        if (edge == 0)
+            s.x1 = lo, s.x2 = hi;
+        else if (edge == 1)
+            s.y1 = hi, s.y2 = lo;
+        out.push_back(s);
+    }
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+// wrap: a segment above the main diagonal whose far end a 32-bit cross
+// product puts below it (65535 * 65535 wraps to -131071), so such a test
+// joins two segments that never meet; then short segments far from both.
+std::vector<Segment> wrap(Draw& d, int n)
+{
+    std::vector<Segment> out{{lo, lo, hi, hi}, {lo, hi, 0, hi}};
+    for (int i = 2; i < n; ++i) {
+        int64_t x = 2000 + (i % 30) * 1000, y = -32000 + (i / 30) * 800;
+        out.push_back({x, y, x + d(0, 500), y + d(0, 500)});
+    }
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+// parallel: one slope, distinct lines, every box overlapping every other:
+// all apart, the checker's slowest case.
+std::vector<Segment> parallel(Draw& d, int n)
+{
+    std::vector<Segment> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back({-32000 + 2 * i, -30000, 30000 + 2 * i, 30000});
+    d.shuffle(out);
+    return out;
+}
+
+const std::map<std::string, Shape> shapes = {
+    {"tiny", [](Draw& d, int n) { return grid(d, n, 4); }},
+    {"random", [](Draw& d, int n) { return grid(d, n, 12); }},
+    {"wide", [](Draw& d, int n) { return grid(d, n, 400); }},
+    {"collinear", collinear},
+    {"crossing", crossing},
+    {"chain", chain},
+    {"apart", apart},
+    {"extremes", extremes},
+    {"parallel", parallel},
+    {"wrap", wrap},
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    binary_stdio();
+    auto shape = argc == 4 ? shapes.find(argv[1]) : shapes.end();
+    int n = argc == 4 ? std::atoi(argv[3]) : -1;
+    if (shape == shapes.end() || n < 0 || n > 1000) {
+        std::fprintf(stderr, "usage: components_generate SHAPE SEED N (N 0..1000), SHAPE one of:");
+        for (const auto& [name, make] : shapes)
+            std::fprintf(stderr, " %s", name.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    Draw draw(static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)));
+    std::vector<Segment> segments = shape->second(draw, n);
+    std::string text = std::to_string(segments.size()) + "\n";
+    for (const Segment& s : segments)
+        text += std::to_string(s.x1) + " " + std::to_string(s.y1) + " " + std::to_string(s.x2) + " " +
+                std::to_string(s.y2) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,181 @@
+// stones_generate SHAPE SEED N > INPUT: one test input of the stones task,
+// the same bytes for the same arguments on every machine (mt19937's output
+// is fixed by the language; the mapping to ranges is our own).
+//
+// Every shape keeps within the input validator's limits by construction:
+// radius 0..46340, both ends and the point left of the smallest end in the
+// signed 32-bit range, the positive and the negative gains each adding up
+// within it, and no stone's inner gains less its radius squared below it.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "binary_stdio.h"
+
+namespace {
+
+struct Stone {
+    int64_t centre, radius, gain;
+};
+
+class Draw {
+public:
+    explicit Draw(uint32_t seed) : rng_(seed) {}
+    int64_t operator()(int64_t lo, int64_t hi) { return lo + static_cast<int64_t>(rng_() % static_cast<uint64_t>(hi - lo + 1)); }
+
+private:
+    std::mt19937 rng_;
+};
+
+using Shape = std::function<std::vector<Stone>(Draw&, int)>;
+
+// mixed: fresh stones and stones copied from or placed on earlier ones, so
+// that nesting, equal intervals, shared ends and touching are common.
+std::vector<Stone> mixed(Draw& d, int n, int64_t span, int64_t max_radius, int64_t max_gain)
+{
+    std::vector<Stone> out;
+    for (int i = 0; i < n; ++i) {
+        Stone s{d(-span, span), d(0, max_radius), d(-max_gain / 3, max_gain)};
+        if (i > 0 && d(0, 3) == 0) {
+            const Stone& e = out[static_cast<size_t>(d(0, i - 1))];
+            switch (d(0, 3)) {
+            case 0: s.centre = e.centre, s.radius = e.radius; break;          // same interval
+            case 1: s.centre = e.centre + e.radius + s.radius; break;         // touches its right end
+            case 2: s.centre = e.centre - e.radius + s.radius; break;         // same left end
+            case 3: s.radius = std::min(s.radius, e.radius), s.centre = e.centre; break;  // within it
+            }
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+// chain: overlapping stones along the line, each holding small stones, so
+// that the best answer is long and the shared gains matter.
+std::vector<Stone> chain(Draw& d, int n)
+{
+    std::vector<Stone> out;
+    int64_t at = -1000000;
+    while (static_cast<int>(out.size()) < n) {
+        Stone big{at, d(20, 60), d(0, 40)};
+        out.push_back(big);
+        for (int k = d(0, 3); k > 0 && static_cast<int>(out.size()) < n; --k)
+            out.push_back({big.centre + d(-big.radius, big.radius), 0, d(-5, 900)});
+        at += big.radius + d(-15, 30);
+    }
+    return out;
+}
+
+// nested: stones inside stones inside stones, each ring worth a little.
+std::vector<Stone> nested(Draw& d, int n)
+{
+    std::vector<Stone> out;
+    for (int i = 0; i < n; ++i) {
+        int64_t r = n - i;
+        out.push_back({d(-2, 2), r, d(-(r / 2), r + 50)});
+    }
+    return out;
+}
+
+// touching: equal stones end to end, and some that only touch.
+std::vector<Stone> touching(Draw& d, int n)
+{
+    std::vector<Stone> out;
+    int64_t left = -5000;
+    for (int i = 0; i < n; ++i) {
+        int64_t r = d(1, 6);
+        out.push_back({left + r, r, d(r * r - 5, r * r + 20)});
+        left += 2 * r - (d(0, 2) == 0 ? 1 : 0);  // mostly touching, now and then overlapping by one
+    }
+    return out;
+}
+
+// equal: few distinct intervals, each many times over.
+std::vector<Stone> equal(Draw& d, int n)
+{
+    std::vector<Stone> out, kinds = mixed(d, 5, 20, 8, 60);
+    for (int i = 0; i < n; ++i) {
+        Stone s = kinds[static_cast<size_t>(d(0, 4))];
+        s.gain = d(-20, 60);
+        out.push_back(s);
+    }
+    return out;
+}
+
+// shared: pairs of overlapping stones worth nothing alone but for a rich
+// point within both. The point is paid for once, so joining the pair costs
+// more than it brings; a search that counts it twice joins them.
+std::vector<Stone> shared(Draw& d, int n)
+{
+    std::vector<Stone> out;
+    for (int64_t at = -300000; static_cast<int>(out.size()) < n; at += 100) {
+        int64_t r = d(2, 4), gain = d(50, 150);
+        out.push_back({at, r, 0});
+        if (static_cast<int>(out.size()) < n)
+            out.push_back({at + 2 * r - 1, r, d(0, 1)});
+        if (static_cast<int>(out.size()) < n)
+            out.push_back({at + r, 0, gain});
+    }
+    return out;
+}
+
+// limits: ends at both edges of the 32-bit range, the largest radius, and
+// gains adding up to exactly the largest and the smallest sums allowed.
+std::vector<Stone> limits(Draw& d, int n)
+{
+    const int64_t max = INT32_MAX, min = INT32_MIN, r = 46340;
+    std::vector<Stone> out{{max - r, r, 0}, {min + 1 + r, r, 0}, {0, 0, min}};
+    int64_t positive = 0;
+    for (int i = 3; i < n - 1; ++i) {
+        // Away from the point at 0, whose gain is the smallest sum allowed.
+        Stone s{d(1000000, 1000000000) * (d(0, 1) ? 1 : -1), d(0, r), d(0, 2000000)};
+        if (d(0, 2) == 0)
+            s.centre = out[0].centre - d(0, r), s.radius = std::min(s.radius, max - s.centre);
+        positive += s.gain;
+        out.push_back(s);
+    }
+    if (n > 3)
+        out.push_back({max - r + d(-r, 0), 0, max - positive});
+    out.resize(static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(out.size()))));
+    return out;
+}
+
+const std::map<std::string, Shape> shapes = {
+    {"random", [](Draw& d, int n) { return mixed(d, n, 40, 6, 30); }},
+    {"wide", [](Draw& d, int n) { return mixed(d, n, 100000000, 10000, 1000000); }},
+    {"chain", chain},
+    {"nested", nested},
+    {"touching", touching},
+    {"equal", equal},
+    {"limits", limits},
+    {"shared", shared},
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    binary_stdio();
+    auto shape = argc == 4 ? shapes.find(argv[1]) : shapes.end();
+    int n = argc == 4 ? std::atoi(argv[3]) : -1;
+    if (shape == shapes.end() || n < 0 || n > 1000) {
+        std::fprintf(stderr, "usage: stones_generate SHAPE SEED N (N 0..1000), SHAPE one of:");
+        for (const auto& [name, make] : shapes)
+            std::fprintf(stderr, " %s", name.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    Draw draw(static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)));
+    std::vector<Stone> stones = shape->second(draw, n);
+    std::string text = std::to_string(stones.size()) + "\n";
+    for (const Stone& s : stones)
+        text += std::to_string(s.centre) + " " + std::to_string(s.radius) + " " + std::to_string(s.gain) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,46 @@
+// Running the task tools and the checkers as child processes on real files:
+// an input in a temp folder, the solver's answer beside it, and the
+// checker's verdict on the pair.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "child.h"
+#include "temp_dir.h"
+
+// tool: the full path of a built program.
+inline std::string tool(const std::string& name) { return std::string(PROGRAM_DIR) + "/" + name; }
+
+// run_tool runs a built program with `input` on standard input.
+inline ChildResult run_tool(const std::string& name, const std::string& input, const std::vector<std::string>& args = {})
+{
+    std::vector<std::string> argv{tool(name)};
+    argv.insert(argv.end(), args.begin(), args.end());
+    TempDir cwd;
+    return run_child(argv, cwd.path().string(), &input);
+}
+
+// run_tool_messages runs a built program with `input` on standard input and
+// its standard error joined to its standard output, where a validator's
+// message goes.
+inline ChildResult run_tool_messages(const std::string& name, const std::string& input)
+{
+    TempDir cwd;
+    return run_child({"/bin/sh", "-c", "exec \"$0\" 2>&1", tool(name)}, cwd.path().string(), &input);
+}
+
+// Judged: what the checker said about the solver's answer to one input.
+struct Judged {
+    ChildResult solver, checker;
+};
+
+inline Judged solve_and_check(const std::string& task, const std::string& input)
+{
+    TempDir dir;
+    Judged j;
+    j.solver = run_tool(task + "_solve", input);
+    dir.write("input", input);
+    dir.write("answer", j.solver.out);
+    j.checker = run_child({tool(task + "_check"), "input", "answer"}, dir.path().string());
+    return j;
+}
