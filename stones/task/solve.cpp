@@ -13,6 +13,7 @@
 
 #include "binary_stdio.h"
 #include "best_answer.h"
+#include "fast_path.h"
 #include "optimum.h"
 #include "stone_table.h"
 
@@ -68,7 +69,11 @@ int main()
     std::ios::sync_with_stdio(false);
     try {
         load(std::cin);
-        compute_optimum();
+        // The checker's own choice of path: the same best values either way.
+        if (fast_path_clears())
+            compute_optimum_fast();
+        else
+            compute_optimum();
         print(best_answer());
     } catch (const BadInput& e) {
         std::cerr << "stones_solve: " << e.why << "\n";
