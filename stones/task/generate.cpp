@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "binary_stdio.h"
+#include "generator_main.h"
 
 namespace {
 
@@ -161,21 +161,7 @@ const std::map<std::string, Shape> shapes = {
 
 int main(int argc, char** argv)
 {
-    binary_stdio();
-    auto shape = argc == 4 ? shapes.find(argv[1]) : shapes.end();
-    int n = argc == 4 ? std::atoi(argv[3]) : -1;
-    if (shape == shapes.end() || n < 0 || n > 1000) {
-        std::fprintf(stderr, "usage: stones_generate SHAPE SEED N (N 0..1000), SHAPE one of:");
-        for (const auto& [name, make] : shapes)
-            std::fprintf(stderr, " %s", name.c_str());
-        std::fprintf(stderr, "\n");
-        return 2;
-    }
-    Draw draw(static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)));
-    std::vector<Stone> stones = shape->second(draw, n);
-    std::string text = std::to_string(stones.size()) + "\n";
-    for (const Stone& s : stones)
-        text += std::to_string(s.centre) + " " + std::to_string(s.radius) + " " + std::to_string(s.gain) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return generator_main<Draw>(argc, argv, "stones_generate", shapes, [](const Stone& s) {
+        return std::to_string(s.centre) + " " + std::to_string(s.radius) + " " + std::to_string(s.gain);
+    });
 }
