@@ -15,19 +15,8 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 build=$(realpath -m "${1:-$root/build/default}")
-tools=${KIT_PROBLEMTOOLS:-$root/../shared/tools/problemtools}
-python=/usr/bin/python3  # Debian's, which has python3-yaml
-
-skip() {
-    if [[ ${KIT_REQUIRE_PROBLEMTOOLS:-0} == 1 ]]; then
-        echo "Kattis client check FAILED: $1 (KIT_REQUIRE_PROBLEMTOOLS=1)."
-        exit 1
-    fi
-    echo "Kattis client check SKIPPED: $1."
-    exit 0
-}
-[[ -d $tools/problemtools ]] || skip "problemtools not found at $tools"
-"$python" -c 'import yaml' 2>/dev/null || skip "python3-yaml not installed (apt-get install python3-yaml)"
+source "$root/tests/support/problemtools.sh"
+find_problemtools "$root" "Kattis client check"
 
 cmake --build "$build" --target components_kattis >/dev/null
 work=$(mktemp -d)
