@@ -10,8 +10,8 @@
 #include <iostream>
 #include <string>
 
-#include "binary_stdio.h"
 #include "line_reader.h"
+#include "validator_main.h"
 
 namespace {
 
@@ -30,12 +30,5 @@ void validate(std::istream& file)
 
 int main()
 {
-    binary_stdio();
-    try {
-        validate(std::cin);
-    } catch (const Invalid& e) {
-        std::cerr << "line " << e.line << ": " << e.why << "\n";
-        return 43;
-    }
-    return 42;
+    return validator_main(validate);
 }

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "binary_stdio.h"
 #include "line_reader.h"
+#include "validator_main.h"
 
 namespace {
 
@@ -88,12 +88,5 @@ void validate(std::istream& file)
 
 int main()
 {
-    binary_stdio();
-    try {
-        validate(std::cin);
-    } catch (const Invalid& e) {
-        std::cerr << "line " << e.line << ": " << e.why << "\n";
-        return 43;
-    }
-    return 42;
+    return validator_main(validate);
 }
