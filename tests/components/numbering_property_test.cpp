@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "segment_shapes.h"
 #include "segments.h"
 
 namespace {
@@ -76,15 +77,6 @@ std::vector<int> model_components(const SegmentTable& table)
         out.push_back(r);
     }
     return out;
-}
-
-Segment random_segment(std::mt19937& rng, int range)
-{
-    std::uniform_int_distribution<int> coord(-range, range);
-    Segment s{low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), 0};
-    if (rng() % 8 == 0)  // zero-length segments are common enough to matter
-        s.x2 = s.x1, s.y2 = s.y1;
-    return s;
 }
 
 TEST(NumberingProperty, MatchesUnionFindOverExactIntersections)

@@ -10,18 +10,10 @@
 #include "../support/task_tools.h"
 #include "answer_check.h"
 #include "component_points.h"
+#include "segment_shapes.h"
 #include "segments.h"
 
 namespace {
-
-Segment random_segment(std::mt19937& rng, int range)
-{
-    std::uniform_int_distribution<int> coord(-range, range);
-    Segment s{low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), 0};
-    if (rng() % 8 == 0)  // zero-length segments are common enough to matter
-        s.x2 = s.x1, s.y2 = s.y1;
-    return s;
-}
 
 // The numbering's property shapes: small grids (shared points, collinear
 // overlaps), the whole 16-bit range, and full tables of short segments.
@@ -65,19 +57,9 @@ TEST(SolverProperty, PointsNameEveryComponentOnce)
 // to the largest size, validated, solved, and checked.
 TEST(SolverProperty, CheckerSaysKorrasOnGeneratedInputs)
 {
-    const char* generated[] = {"tiny", "random", "wide", "collinear", "crossing", "chain", "apart", "extremes", "parallel", "wrap"};
-    for (const char* shape : generated)
-        for (int n : {0, 1, 2, 7, 60, 1000})
-            for (int seed = 1; seed <= (n == 1000 ? 2 : 4); ++seed) {
-                SCOPED_TRACE(std::string(shape) + " seed " + std::to_string(seed) + " N " + std::to_string(n));
-                ChildResult input = run_tool("components_generate", "", {shape, std::to_string(seed), std::to_string(n)});
-                ASSERT_EQ(input.exit_code, 0);
-                ASSERT_EQ(run_tool("components_validate", input.out).exit_code, 42);
-                Judged j = solve_and_check("components", input.out);
-                ASSERT_EQ(j.solver.exit_code, 0);
-                EXPECT_EQ(j.checker.exit_code, 0);
-                EXPECT_EQ(j.checker.out, "Korras\r\n");
-            }
+    expect_generated_accepted("components",
+                              {"tiny", "random", "wide", "collinear", "crossing", "chain", "apart", "extremes", "parallel", "wrap"},
+                              {0, 1, 2, 7, 60, 1000}, 4, "Korras\r\n");
 }
 
 TEST(SolverProperty, NoSegmentsPrintZero)

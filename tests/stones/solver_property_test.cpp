@@ -97,19 +97,8 @@ TEST(SolverProperty, BestAnswerIsWorthTheOptimum)
 // to the largest size, validated, solved, and checked.
 TEST(SolverProperty, CheckerSaysOkOnGeneratedInputs)
 {
-    const char* generated[] = {"random", "wide", "chain", "nested", "touching", "equal", "limits"};
-    for (const char* shape : generated)
-        for (int n : {0, 1, 2, 5, 40, 1000})
-            for (int seed = 1; seed <= (n == 1000 ? 2 : 5); ++seed) {
-                SCOPED_TRACE(std::string(shape) + " seed " + std::to_string(seed) + " N " + std::to_string(n));
-                ChildResult input = run_tool("stones_generate", "", {shape, std::to_string(seed), std::to_string(n)});
-                ASSERT_EQ(input.exit_code, 0);
-                ASSERT_EQ(run_tool("stones_validate", input.out).exit_code, 42);
-                Judged j = solve_and_check("stones", input.out);
-                ASSERT_EQ(j.solver.exit_code, 0);
-                EXPECT_EQ(j.checker.exit_code, 0);
-                EXPECT_EQ(j.checker.out, "v\x84ljundafaili lugemine...\r\n...loetud\r\nOK\r\n");
-            }
+    expect_generated_accepted("stones", {"random", "wide", "chain", "nested", "touching", "equal", "limits"},
+                              {0, 1, 2, 5, 40, 1000}, 5, "v\x84ljundafaili lugemine...\r\n...loetud\r\nOK\r\n");
 }
 
 TEST(SolverProperty, EmptySelectionPrintsZero)

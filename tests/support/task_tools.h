@@ -2,6 +2,8 @@
 // an input in a temp folder, the solver's answer beside it, and the
 // checker's verdict on the pair.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -43,4 +45,25 @@ inline Judged solve_and_check(const std::string& task, const std::string& input)
     dir.write("answer", j.solver.out);
     j.checker = run_child({tool(task + "_check"), "input", "answer"}, dir.path().string());
     return j;
+}
+
+// expect_generated_accepted runs every generator shape at every size through
+// the built programs, as a judge does: generated, validated (42), solved, and
+// judged by the checker, which must exit 0 with `verdict`. Sizes of 1000 take
+// two seeds, smaller ones `small_seeds`.
+inline void expect_generated_accepted(const std::string& task, const std::vector<std::string>& shapes,
+                                      const std::vector<int>& sizes, int small_seeds, const std::string& verdict)
+{
+    for (const std::string& shape : shapes)
+        for (int n : sizes)
+            for (int seed = 1; seed <= (n == 1000 ? 2 : small_seeds); ++seed) {
+                SCOPED_TRACE(shape + " seed " + std::to_string(seed) + " N " + std::to_string(n));
+                ChildResult input = run_tool(task + "_generate", "", {shape, std::to_string(seed), std::to_string(n)});
+                ASSERT_EQ(input.exit_code, 0);
+                ASSERT_EQ(run_tool(task + "_validate", input.out).exit_code, 42);
+                Judged j = solve_and_check(task, input.out);
+                ASSERT_EQ(j.solver.exit_code, 0);
+                EXPECT_EQ(j.checker.exit_code, 0);
+                EXPECT_EQ(j.checker.out, verdict);
+            }
 }
