@@ -12,44 +12,24 @@
 #include "best_answer.h"
 #include "chain_model.h"
 #include "optimum.h"
+#include "stone_shapes.h"
 #include "stone_tables.h"
 
 namespace {
 
-struct Shape {
+struct SolverShape {
     const char* name;
-    int max_n;
-    int32_t span, min_radius, max_radius, max_gain;
+    SmallRanges ranges;
 };
 
 // The optimum's own property shapes (nesting, equal intervals, shared and
 // touching ends common), a wider one, and negative radii, which the input
 // validator refuses but the reconstruction follows all the same.
-const Shape shapes[] = {
-    {"small", 8, 6, 0, 4, 12},
-    {"wider", 30, 40, 0, 8, 40},
-    {"negative radii", 8, 6, -2, 4, 12},
+const SolverShape shapes[] = {
+    {"small", {8, 6, 0, 4, 12}},
+    {"wider", {30, 40, 0, 8, 40}},
+    {"negative radii", {8, 6, -2, 4, 12}},
 };
-
-std::vector<StoneInput> random_stones(std::mt19937& rng, const Shape& shape)
-{
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    std::vector<StoneInput> out(static_cast<size_t>(pick(0, shape.max_n)));
-    for (size_t i = 0; i < out.size(); ++i) {
-        StoneInput s{pick(-shape.span, shape.span), pick(shape.min_radius, shape.max_radius),
-                     pick(-shape.max_gain / 3, shape.max_gain)};
-        if (i > 0 && pick(0, 3) == 0) {
-            const StoneInput& e = out[static_cast<size_t>(pick(0, static_cast<int>(i) - 1))];
-            switch (pick(0, 2)) {
-            case 0: s.centre = e.centre, s.radius = e.radius; break;   // same interval
-            case 1: s.centre = e.centre + e.radius + s.radius; break;  // touches its right
-            case 2: s.centre = e.centre - e.radius + s.radius; break;  // same left end
-            }
-        }
-        out[i] = s;
-    }
-    return out;
-}
 
 std::string input_text(const std::vector<StoneInput>& stones)
 {
@@ -62,11 +42,11 @@ std::string input_text(const std::vector<StoneInput>& stones)
 TEST(SolverProperty, BestAnswerIsWorthTheOptimum)
 {
     std::mt19937 rng(11);
-    for (const Shape& shape : shapes) {
+    for (const SolverShape& shape : shapes) {
         SCOPED_TRACE(shape.name);
         int long_chains = 0;
         for (int c = 0; c < 6000 && !::testing::Test::HasFailure(); ++c) {
-            std::vector<StoneInput> input = random_stones(rng, shape);
+            std::vector<StoneInput> input = random_stones(rng, shape.ranges);
             load_table(input);
             compute_optimum();
             std::vector<int32_t> chain = best_chain(), answer = best_answer();

@@ -20,15 +20,22 @@ inline int32_t draw(std::mt19937& rng, int64_t lo, int64_t hi)
     return static_cast<int32_t>(std::uniform_int_distribution<int64_t>(lo, hi)(rng));
 }
 
+// The ranges of a small table: up to max_n stones, centres within ±span,
+// gains from -max_gain / 3 to max_gain.
+struct SmallRanges {
+    int max_n;
+    int32_t span, min_radius, max_radius, max_gain;
+};
+
 // random_stones mixes fresh stones with copies of earlier intervals and
 // stones placed on earlier ends, so that nesting, equal intervals, equal
 // ends and touching intervals are common.
-inline std::vector<StoneInput> random_stones(std::mt19937& rng, Shape shape)
+inline std::vector<StoneInput> random_stones(std::mt19937& rng, const SmallRanges& r)
 {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    std::vector<StoneInput> out(static_cast<size_t>(pick(0, 8)));
+    std::vector<StoneInput> out(static_cast<size_t>(pick(0, r.max_n)));
     for (size_t i = 0; i < out.size(); ++i) {
-        StoneInput s{pick(-6, 6), pick(shape.min_radius, 4), pick(-4, 12)};
+        StoneInput s{pick(-r.span, r.span), pick(r.min_radius, r.max_radius), pick(-r.max_gain / 3, r.max_gain)};
         if (i > 0 && pick(0, 3) == 0) {
             const StoneInput& earlier = out[static_cast<size_t>(pick(0, static_cast<int>(i) - 1))];
             switch (pick(0, 2)) {
@@ -40,6 +47,12 @@ inline std::vector<StoneInput> random_stones(std::mt19937& rng, Shape shape)
         out[i] = s;
     }
     return out;
+}
+
+// The optimum's own small tables: at most 8 stones on a few points.
+inline std::vector<StoneInput> random_stones(std::mt19937& rng, Shape shape)
+{
+    return random_stones(rng, SmallRanges{8, 6, shape.min_radius, 4, 12});
 }
 
 // Large tables: each shape draws centres, radii and gains from its ranges.
