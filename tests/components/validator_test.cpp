@@ -46,14 +46,7 @@ TEST(ComponentsValidator, Rules)
 {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        ChildResult v = run_tool_messages("components_validate", r.input);
-        EXPECT_EQ(v.exit_code, r.message ? 43 : 42);
-        EXPECT_EQ(v.out, r.message ? r.message : "");
-        if (!r.message) {
-            Judged j = solve_and_check("components", r.input);
-            EXPECT_EQ(j.checker.exit_code, 0);
-            EXPECT_EQ(j.checker.out, "Korras\r\n");
-        }
+        expect_validator_says("components", r.input, r.message, "Korras\r\n");
     }
 }
 

@@ -67,14 +67,8 @@ TEST(StonesValidator, Rules)
 {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        ChildResult v = run_tool_messages("stones_validate", r.input);
-        EXPECT_EQ(v.exit_code, r.message ? 43 : 42);
-        EXPECT_EQ(v.out, r.message ? r.message : "");
-        if (!r.message) {
-            Judged j = solve_and_check("stones", r.input);
-            EXPECT_EQ(j.checker.exit_code, 0);
-            EXPECT_EQ(j.checker.out, "v\x84ljundafaili lugemine...\r\n...loetud\r\nOK\r\n");
-        } else if (r.checker_stops) {
+        expect_validator_says("stones", r.input, r.message, "v\x84ljundafaili lugemine...\r\n...loetud\r\nOK\r\n");
+        if (r.message && r.checker_stops) {
             TempDir dir;
             dir.write("input", r.input);
             dir.write("answer", "0\n");

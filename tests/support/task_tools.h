@@ -67,3 +67,20 @@ inline void expect_generated_accepted(const std::string& task, const std::vector
                 EXPECT_EQ(j.checker.out, verdict);
             }
 }
+
+// expect_validator_says runs the task's input validator on `input`: exit 43
+// with exactly `message`, or with no message exit 42, and then the checker
+// must judge the solver's answer to it with `verdict`, since a valid input is
+// one the checker can judge.
+inline void expect_validator_says(const std::string& task, const std::string& input, const char* message,
+                                  const std::string& verdict)
+{
+    ChildResult v = run_tool_messages(task + "_validate", input);
+    EXPECT_EQ(v.exit_code, message ? 43 : 42);
+    EXPECT_EQ(v.out, message ? message : "");
+    if (!message) {
+        Judged j = solve_and_check(task, input);
+        EXPECT_EQ(j.checker.exit_code, 0);
+        EXPECT_EQ(j.checker.out, verdict);
+    }
+}
