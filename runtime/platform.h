@@ -55,7 +55,9 @@ void install_fault_handler(FaultPath path);
 void remove_fault_handler();
 
 // run_main_body calls body on the program's own stack (32 MiB reserve) with a
-// null caller frame, so that a frame walk from inside body ends there.
+// null caller frame, so that a frame walk from inside body ends there. Where
+// an address-space limit refuses that reserve, body runs on the main thread's
+// stack, its growth limit raised towards 32 MiB as far as the hard limit lets.
 void run_main_body(void (*body)());
 
 // stack_contains: whether [p, p + size) lies on the stack run_main_body made,
