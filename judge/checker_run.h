@@ -8,8 +8,9 @@
 //   output (and error) is captured up to output_bound bytes; more cuts the
 //   run (RunEnd::output_cut) and ends it.
 // - The run ends at time_limit seconds at the latest (RunEnd::timed_out).
-// - When the checker cannot be started at all, end.how is not_started and
-//   failure says why; nothing else is ever reported through failure.
+// - When the checker cannot be run at all (not started, or its end not
+//   seen), end.how is not_started and failure says why; nothing else is
+//   ever reported through failure.
 // - Linux: a forked child; where the system refuses a second process, the
 //   flow runs in this process instead (see checker_run_posix.cpp), which
 //   works once per process. Windows: this executable started again with a
@@ -30,7 +31,7 @@ struct RunLimits {
 struct CheckerRun {
     std::string output;
     RunEnd end;
-    std::string failure;  // why the checker could not be started
+    std::string failure;  // why the checker could not be run
 };
 
 CheckerRun run_checker(const std::string& input, const std::string& answer, const RunLimits& limits);

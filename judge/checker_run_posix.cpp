@@ -74,14 +74,16 @@ bool read_output(int from, double deadline, std::size_t bound, CheckerRun& run)
 }
 
 // wait_end waits for the child's end within the deadline; the child that
-// outstays it, or that was cut, is killed.
+// outstays it, or that was cut, is killed. An end that cannot be seen is
+// never taken for an exit code.
 void wait_end(pid_t pid, double deadline, bool kill_now, CheckerRun& run)
 {
     int status = 0;
+    pid_t seen = 0;
     // The pipe ends as the child exits: its end follows within moments, so
     // the pauses start short.
     long pause_ns = 20000;
-    while (!kill_now && waitpid(pid, &status, WNOHANG) == 0) {
+    while (!kill_now && ((seen = waitpid(pid, &status, WNOHANG)) == 0 || (seen < 0 && errno == EINTR))) {
         if (millis_left(deadline) == 0) {
             run.end.how = RunEnd::How::timed_out;
             kill_now = true;
@@ -93,11 +95,16 @@ void wait_end(pid_t pid, double deadline, bool kill_now, CheckerRun& run)
     }
     if (kill_now) {
         kill(pid, SIGKILL);
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        while ((seen = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
     }
     if (run.end.how == RunEnd::How::timed_out)
         return;
+    if (seen < 0) {
+        run.end.how = RunEnd::How::not_started;
+        run.failure = std::string("its end could not be seen: ") + std::strerror(errno);
+        return;
+    }
     if (WIFSIGNALED(status)) {
         run.end.how = RunEnd::How::signalled;
         run.end.code = static_cast<unsigned>(WTERMSIG(status));
@@ -129,6 +136,9 @@ CheckerRun run_checker(const std::string& input, const std::string& answer, cons
         run.failure = std::string("no pipe for the checker's output: ") + std::strerror(errno);
         return run;
     }
+    // SIGCHLD ignored, as a judge's launcher may pass it down through exec,
+    // would have the system reap the child before its status is read.
+    signal(SIGCHLD, SIG_DFL);
     double deadline = now_seconds() + limits.time_limit;
     pid_t pid = start_child(pipe_ends[1], argv);
     close(pipe_ends[1]);

@@ -69,7 +69,7 @@ Judgement judge_files(Task task, const std::string& input, const std::string& ou
         return bridge_error(error);
     CheckerRun run = run_checker(input, output, limits);
     if (run.end.how == RunEnd::How::not_started)
-        return bridge_error("the checker could not be started: " + run.failure);
+        return bridge_error("the checker could not be run: " + run.failure);
     return judge_run(task, run.output, run.end);
 }
 

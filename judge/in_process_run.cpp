@@ -7,12 +7,14 @@
 #include <csetjmp>
 #include <csignal>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include "in_process_run.h"
+#include "private_file.h"
 #include "platform.h"
 #include "program.h"
 
@@ -68,10 +70,10 @@ int anonymous_file()
 {
     int fd = memfd_create("checker-output", MFD_CLOEXEC);
     if (fd < 0) {
-        char name[] = "/tmp/checker-output-XXXXXX";
-        fd = mkostemp(name, O_CLOEXEC);
+        std::string name = temp_folder() + "/checker-output-XXXXXX";
+        fd = mkostemp(name.data(), O_CLOEXEC);
         if (fd >= 0)
-            unlink(name);
+            unlink(name.c_str());
     }
     if (fd < 0)
         return fd;
@@ -85,8 +87,11 @@ bool redirect(int out, SavedState& saved)
 {
     asm volatile("fnstcw %0" : "=m"(saved.x87));
     asm volatile("stmxcsr %0" : "=m"(saved.mxcsr));
-    for (int fd = 0; fd < 3; ++fd) {
+    // All three are known before a copy can fail, so that restore closes
+    // none of the bridge's own.
+    for (int fd = 0; fd < 3; ++fd)
         saved.was_open[fd] = fcntl(fd, F_GETFD) != -1;
+    for (int fd = 0; fd < 3; ++fd) {
         saved.fds[fd] = saved.was_open[fd] ? fcntl(fd, F_DUPFD_CLOEXEC, 10) : -1;
         if (saved.was_open[fd] && saved.fds[fd] < 0)
             return false;

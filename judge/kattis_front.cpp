@@ -46,8 +46,12 @@ int kattis_front(const Bridge& bridge, int argc, char** argv)
     Judgement j = judge_call(bridge, argc, argv);
     std::string error;
     bool feedback_written = argc == 4 && write_feedback(argv[3], j, error);
-    if (argc == 4 && !feedback_written && j.verdict != Verdict::judge_error)
+    if (argc == 4 && !feedback_written && j.verdict != Verdict::judge_error) {
         j = bridge_error("feedback dir: " + error);
+        // The jury's file may have been written before the team's failed:
+        // it must not keep a verdict the exit code takes back.
+        write_file((std::filesystem::path(argv[3]) / "judgemessage.txt").string(), j.judge_message + "\n", error);
+    }
     say(j.judge_message);  // it opens with the verdict
     switch (j.verdict) {
     case Verdict::accepted: return accepted_exit;

@@ -23,9 +23,6 @@
 
 namespace judge {
 
-namespace {
-
-// temp_folder: TMPDIR (or TEMP), when it names a folder, else the system's.
 std::string temp_folder()
 {
 #ifdef _WIN32
@@ -39,6 +36,8 @@ std::string temp_folder()
     auto system = std::filesystem::temp_directory_path(ec);
     return ec ? std::string(".") : system.string();
 }
+
+namespace {
 
 // create_private makes a new file of the owner's only; -1 on failure.
 int create_private(std::string& path)

@@ -12,6 +12,10 @@
 
 namespace judge {
 
+// temp_folder: TMPDIR (TEMP on Windows) when it names a folder, else the
+// system's temporary folder.
+std::string temp_folder();
+
 class PrivateFile {
 public:
     PrivateFile() = default;

@@ -40,14 +40,15 @@ std::string how_it_ended(const RunEnd& end)
 // real run, is no verdict of the checker's.
 Outcome run_outcome(Task task, std::string_view output, const RunEnd& end)
 {
+    // A cut run is then killed: the cut is its reason, not the kill.
+    if (end.how != RunEnd::How::not_started && (end.output_cut || output.size() > max_checker_output))
+        return judge_error("the checker wrote more than any real run writes");
     switch (end.how) {
     case RunEnd::How::not_started: return judge_error("the checker could not be started");
     case RunEnd::How::timed_out: return judge_error("the checker timed out");
     case RunEnd::How::signalled: return judge_error("the checker was ended by a signal or an exception");
     case RunEnd::How::exited: break;
     }
-    if (end.output_cut || output.size() > max_checker_output)
-        return judge_error("the checker wrote more than any real run writes");
     return task == Task::stones ? stones_outcome(output, end.code) : components_outcome(output, end.code);
 }
 

@@ -2,6 +2,7 @@
 // files, capturing its standard output and error apart, and optionally in
 // a sandbox that refuses it a second process.
 #pragma once
+#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
@@ -28,6 +29,7 @@ struct BridgeCall {
     std::vector<std::pair<std::string, std::string>> env;  // added to the inherited environment
     bool one_process = false;  // a user without privileges, RLIMIT_NPROC 1
     bool stdout_closed = false;
+    bool sigchld_ignored = false;  // as a launcher may hand it down through exec
 };
 
 // A code of the child itself, before the bridge runs: the sandbox it was
@@ -79,6 +81,8 @@ inline BridgeResult run_bridge(const BridgeCall& call)
             setenv(name.c_str(), value.c_str(), 1);
         if (chdir(call.cwd.c_str()) != 0)
             _exit(127);
+        if (call.sigchld_ignored)
+            signal(SIGCHLD, SIG_IGN);
         if (call.one_process)
             bridge_child_detail::enter_one_process_sandbox();
         execvp(args[0], args.data());

@@ -130,6 +130,33 @@ TEST_P(ClosedStreams, LeaveTheVerdictAlone)
 INSTANTIATE_TEST_SUITE_P(Modes, ClosedStreams, ::testing::Values(Mode::child, Mode::in_process),
                          [](const auto& info) { return mode_name(info.param); });
 
+// An ignored SIGCHLD inherited from the judge's launcher: the checker's exit
+// codes still reach the verdict (1 and 106 here; a lost status reads as 0).
+TEST(InheritedSignals, IgnoredSigchldLeavesTheVerdictAlone)
+{
+    JudgingFolder folder(Mode::child);
+    folder.put("case.in", stones_input);
+    folder.put("good.out", stones_answer);
+    folder.put("malformed.out", "3\r\n1 x\r\n");
+    folder.put("segments.in", "2\r\n0 0 1 1\r\n5 5 6 6\r\n");
+    folder.put("one.out", "1\r\n0 0\r\n");
+    struct Row {
+        const char* program;
+        std::vector<std::string> args;
+        int code;
+    } rows[] = {
+        {"stones_testlib", {"case.in", "good.out", "case.in"}, 0},
+        {"stones_testlib", {"case.in", "malformed.out", "case.in"}, 2},
+        {"components_testlib", {"segments.in", "one.out", "segments.in"}, 1},
+    };
+    for (const Row& row : rows) {
+        BridgeCall call = folder.call(row.program, row.args);
+        call.sigchld_ignored = true;
+        BridgeResult r = run_bridge(call);
+        EXPECT_EQ(r.exit_code, row.code) << row.program << " " << row.args[1] << ": " << r.err;
+    }
+}
+
 // A feedback folder the validator may not write into, run as a user
 // without privileges (root writes anywhere).
 TEST(KattisFeedback, UnwritableFolderIsJudgeError)
@@ -146,6 +173,23 @@ TEST(KattisFeedback, UnwritableFolderIsJudgeError)
     ASSERT_NE(r.exit_code, fork_still_allowed);
     expect_judge_error("kattis", r);
     EXPECT_TRUE(fs::is_empty(feedback));
+}
+
+// The team's file cannot be written (a folder stands in its place) after the
+// jury's was: the jury's file must not keep the verdict the exit takes back.
+TEST(KattisFeedback, HalfWrittenFeedbackKeepsNoVerdict)
+{
+    JudgingFolder folder(Mode::child);
+    folder.put("case.in", stones_input);
+    std::string feedback = folder.make_dir("feedback");
+    folder.make_dir("feedback/teammessage.txt");
+    BridgeCall call = folder.call("stones_kattis", {"case.in", "case.in", "feedback/"});
+    call.stdin_kind = Stdin::from_text;
+    call.stdin_text = stones_answer;
+    BridgeResult r = run_bridge(call);
+    expect_judge_error("kattis", r);
+    std::string jury = TempDir::read((fs::path(feedback) / "judgemessage.txt").string());
+    EXPECT_EQ(jury.rfind("judge_error: ", 0), 0u) << jury;
 }
 
 // ---- The time limit ----

@@ -205,6 +205,11 @@ TEST(JudgeMessages, HoldWhatTheJuryNeeds)
     judge::Judgement crash = judge::judge_run(C, "Korras\r\n", {How::signalled, 0xC0000005u, false});
     EXPECT_NE(crash.judge_message.find("components_check: ended by exception 0xC0000005"), std::string::npos)
         << crash.judge_message;
+
+    // Output past the bound gets the run killed (SIGKILL on Linux): the cut is the reason named.
+    judge::Judgement cut = judge::judge_run(S, reading, {How::signalled, 9, true});
+    EXPECT_NE(cut.judge_message.find(": the checker wrote more than any real run writes\n"), std::string::npos)
+        << cut.judge_message;
 }
 
 TEST(JudgeMessages, HugeOutputStaysBounded)
