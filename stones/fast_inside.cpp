@@ -47,9 +47,8 @@ void store_single(int32_t position, int32_t b, int64_t inside)
 {
     int64_t square = int64_t{stones[b].radius} * stones[b].radius;
     inside_gain[b] = static_cast<int32_t>(inside);
-    best_value[b] = static_cast<double>(inside - square);
-    base_at[position] = best_value[b];
-    best_at[position] = best_value[b];
+    base_at[position] = static_cast<double>(inside - square);
+    best_at[position] = base_at[position];
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ extern int32_t ended_before[max_stones];     // how many right ends lie below ea
 // with each block's largest right end, left_run_end and ended_before.
 void fill_sorted_lists();
 
-// fill_inside_gains: inside_gain, each stone's value alone in best_value,
-// base_at and best_at.
+// fill_inside_gains: inside_gain, and each stone's value alone in base_at
+// and best_at (best_value[0] too; the rest of best_value is stored from
+// best_at once the chains are extended).
 void fill_inside_gains();
 
 // clear_shared_gains, add_shared_prefix, block_shared, store_shared_gains:

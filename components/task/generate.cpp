@@ -22,20 +22,6 @@ struct Segment {
 
 constexpr int64_t lo = -32768, hi = 32767;
 
-class Draw {
-public:
-    explicit Draw(uint32_t seed) : rng_(seed) {}
-    int64_t operator()(int64_t a, int64_t b) { return a + static_cast<int64_t>(rng_() % static_cast<uint64_t>(b - a + 1)); }
-    template <class T> void shuffle(std::vector<T>& v)
-    {
-        for (size_t i = v.size(); i > 1; --i)
-            std::swap(v[i - 1], v[static_cast<size_t>((*this)(0, static_cast<int64_t>(i) - 1))]);
-    }
-
-private:
-    std::mt19937 rng_;
-};
-
 using Shape = std::function<std::vector<Segment>(Draw&, int)>;
 
 // grid: endpoints on a small grid, an eighth of them of zero length, so that
@@ -167,7 +153,7 @@ const std::map<std::string, Shape> shapes = {
 
 int main(int argc, char** argv)
 {
-    return generator_main<Draw>(argc, argv, "components_generate", shapes, [](const Segment& s) {
+    return generator_main(argc, argv, "components_generate", shapes, [](const Segment& s) {
         return std::to_string(s.x1) + " " + std::to_string(s.y1) + " " + std::to_string(s.x2) + " " +
                std::to_string(s.y2);
     });

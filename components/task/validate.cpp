@@ -18,9 +18,7 @@ namespace {
 void validate(std::istream& file)
 {
     LineReader in(file);
-    int64_t n = in.numbers(1, INT32_MIN, INT32_MAX)[0];
-    if (n < 0 || n > 1000)
-        in.fail("N = " + std::to_string(n) + " is outside 0..1000");
+    int64_t n = in.count(1000);
     for (int64_t i = 0; i < n; ++i)
         in.numbers(4, -32768, 32767);
     in.at_end();

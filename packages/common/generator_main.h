@@ -10,11 +10,30 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "binary_stdio.h"
 
-template <class Draw, class Shapes, class Line>
+// Draw: integers in [lo, hi] from a seeded mt19937, by remainder, so that a
+// seed gives the same numbers with every standard library.
+class Draw {
+public:
+    explicit Draw(uint32_t seed) : rng_(seed) {}
+    int64_t operator()(int64_t lo, int64_t hi) { return lo + static_cast<int64_t>(rng_() % static_cast<uint64_t>(hi - lo + 1)); }
+    template <class T> void shuffle(std::vector<T>& v)
+    {
+        for (size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<size_t>((*this)(0, static_cast<int64_t>(i) - 1))]);
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
+template <class Shapes, class Line>
 int generator_main(int argc, char** argv, const char* program, const Shapes& shapes, Line line)
 {
     binary_stdio();

@@ -26,6 +26,15 @@ public:
 
     int64_t line() const { return line_; }
 
+    // count reads a line of one integer N, a count of items in 0..max.
+    int64_t count(int64_t max)
+    {
+        int64_t n = numbers(1, INT32_MIN, INT32_MAX)[0];
+        if (n < 0 || n > max)
+            fail("N = " + std::to_string(n) + " is outside 0.." + std::to_string(max));
+        return n;
+    }
+
     // numbers reads the next line, which must hold exactly `count` integers,
     // each within lo..hi.
     std::vector<int64_t> numbers(size_t count, int64_t lo, int64_t hi)

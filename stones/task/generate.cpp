@@ -24,15 +24,6 @@ struct Stone {
     int64_t centre, radius, gain;
 };
 
-class Draw {
-public:
-    explicit Draw(uint32_t seed) : rng_(seed) {}
-    int64_t operator()(int64_t lo, int64_t hi) { return lo + static_cast<int64_t>(rng_() % static_cast<uint64_t>(hi - lo + 1)); }
-
-private:
-    std::mt19937 rng_;
-};
-
 using Shape = std::function<std::vector<Stone>(Draw&, int)>;
 
 // mixed: fresh stones and stones copied from or placed on earlier ones, so
@@ -161,7 +152,7 @@ const std::map<std::string, Shape> shapes = {
 
 int main(int argc, char** argv)
 {
-    return generator_main<Draw>(argc, argv, "stones_generate", shapes, [](const Stone& s) {
+    return generator_main(argc, argv, "stones_generate", shapes, [](const Stone& s) {
         return std::to_string(s.centre) + " " + std::to_string(s.radius) + " " + std::to_string(s.gain);
     });
 }

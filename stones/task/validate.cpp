@@ -67,9 +67,7 @@ void check_values(const std::vector<Stone>& stones)
 void validate(std::istream& file)
 {
     LineReader in(file);
-    int64_t n = in.numbers(1, lowest, highest)[0];
-    if (n < 0 || n > 1000)
-        in.fail("N = " + std::to_string(n) + " is outside 0..1000");
+    int64_t n = in.count(1000);
     std::vector<Stone> stones;
     int64_t positive = 0, negative = 0;
     for (int64_t i = 0; i < n; ++i) {
