@@ -20,12 +20,8 @@ endif()
 target_include_directories(judge_bridge PUBLIC ${bridge_dir})
 target_link_libraries(judge_bridge PUBLIC judge_core kit_runtime)
 
-# The checkers' main flows, the same source the checkers are built from.
-add_library(stones_flow OBJECT ${PROJECT_SOURCE_DIR}/stones/main.cpp)
-target_link_libraries(stones_flow PRIVATE stones_core)
-add_library(components_flow OBJECT ${PROJECT_SOURCE_DIR}/components/main.cpp)
-target_link_libraries(components_flow PRIVATE components_core)
-
+# Each bridge links its checker's own main flow, the object the checker is
+# built from (stones_flow, components_flow).
 set(KIT_BRIDGES "")
 foreach(task stones components)
   foreach(protocol testlib kattis cms ejudge)
