@@ -64,8 +64,8 @@ std::optional<Outcome> fault_line(std::string_view line)
 
 Outcome components_outcome(std::string_view output, unsigned exit_code)
 {
-    if (parse_report(output))
-        return stop_outcome(output, exit_code, "(the input file, the system or the checker)");
+    if (auto stop = stop_outcome(output, exit_code, "(the input file, the system or the checker)"))
+        return *stop;
     Lines lines(output);
     std::string_view line;
     if (!lines.take(line) || !lines.done())

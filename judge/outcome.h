@@ -2,6 +2,7 @@
 // messages are put together: the verdict, the reason for the jury, and the
 // fixed text the contestant may see.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,9 +39,10 @@ inline Outcome judge_error(std::string reason) { return {Verdict::judge_error, s
 Outcome stones_outcome(std::string_view output, unsigned exit_code);
 Outcome components_outcome(std::string_view output, unsigned exit_code);
 
-// The shared cases: a report where none may stand, text the checker never
-// writes, and an exit code that does not go with the text.
-Outcome stop_outcome(std::string_view report, unsigned exit_code, std::string_view where);
+// The shared cases: a report where none may stand (nothing when `report` is
+// no report at all), text the checker never writes, and an exit code that
+// does not go with the text.
+std::optional<Outcome> stop_outcome(std::string_view report, unsigned exit_code, std::string_view where);
 Outcome unexpected_output();
 Outcome exit_mismatch(unsigned exit_code);
 

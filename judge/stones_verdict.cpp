@@ -24,13 +24,18 @@ constexpr int32_t max_stones = 1000;
 // The run-time error numbers of a stop while the answer file is opened and
 // read: file and path not found and access denied come from opening it,
 // 106 from a malformed number or a file that ends where a number is due.
-Outcome answer_stop(unsigned number)
+// After the order warning the file is open and numbers were read from it,
+// so a stop can no longer be one of opening it.
+Outcome answer_stop(unsigned number, bool warned)
 {
     std::string n = std::to_string(number);
     switch (number) {
     case 2:
     case 3:
-    case 5: return {Verdict::wrong, "the answer file cannot be opened (run-time error " + n + ")", says::no_output};
+    case 5:
+        if (warned)
+            return judge_error("run-time error " + n + " after the answer file was read from");
+        return {Verdict::wrong, "the answer file cannot be opened (run-time error " + n + ")", says::no_output};
     case 106:
         return {Verdict::presentation, "malformed or missing number in the answer file (run-time error 106)",
                 says::malformed};
@@ -59,8 +64,8 @@ Outcome listed_number_fault(std::string_view line, const Lines& lines, unsigned 
 // verdict_lines: "OK", or the best value and then the answer's value.
 Outcome verdict_lines(Lines lines, unsigned exit_code)
 {
-    if (parse_report(lines.rest()))
-        return stop_outcome(lines.rest(), exit_code, "after the answer was read");
+    if (auto stop = stop_outcome(lines.rest(), exit_code, "after the answer was read"))
+        return *stop;
     std::string_view best, value;
     Outcome verdict;
     if (!lines.take(best))
@@ -68,8 +73,8 @@ Outcome verdict_lines(Lines lines, unsigned exit_code)
     if (best == "OK") {
         verdict = {Verdict::accepted, "the answer reaches the best value", says::accepted};
     } else if (is_fixed_real(best)) {
-        if (parse_report(lines.rest()))
-            return stop_outcome(lines.rest(), exit_code, "while the verdict was written");
+        if (auto stop = stop_outcome(lines.rest(), exit_code, "while the verdict was written"))
+            return *stop;
         if (!lines.take(value) || !is_fixed_real(value))
             return unexpected_output();
         verdict = {Verdict::wrong,
@@ -80,23 +85,15 @@ Outcome verdict_lines(Lines lines, unsigned exit_code)
         return unexpected_output();
     }
     if (!lines.done())
-        return parse_report(lines.rest()) ? stop_outcome(lines.rest(), exit_code, "after the verdict")
-                                          : unexpected_output();
+        return stop_outcome(lines.rest(), exit_code, "after the verdict").value_or(unexpected_output());
     return exit_code == 0 ? verdict : exit_mismatch(exit_code);
 }
 
-// answer_phase: what follows the reading line and the order warning. After
-// the warning the file is open and numbers were read from it, so a stop can
-// no longer be one of opening it.
+// answer_phase: what follows the reading line and the order warning.
 Outcome answer_phase(Lines lines, unsigned exit_code, bool warned)
 {
-    if (auto number = parse_report(lines.rest())) {
-        if (!exit_matches(exit_code, *number))
-            return exit_mismatch(exit_code);
-        if (warned && answer_stop(*number).contestant == says::no_output)
-            return judge_error("run-time error " + std::to_string(*number) + " after the answer file was read from");
-        return answer_stop(*number);
-    }
+    if (auto number = parse_report(lines.rest()))
+        return exit_matches(exit_code, *number) ? answer_stop(*number, warned) : exit_mismatch(exit_code);
     std::string_view line;
     if (!lines.take(line))
         return unexpected_output();
@@ -111,8 +108,7 @@ Outcome stones_outcome(std::string_view output, unsigned exit_code)
 {
     Lines lines(output);
     if (!lines.take_if(reading_line))
-        return parse_report(output) ? stop_outcome(output, exit_code, "before the answer was read: the input file")
-                                    : unexpected_output();
+        return stop_outcome(output, exit_code, "before the answer was read: the input file").value_or(unexpected_output());
     bool warned = lines.take_if(order_warning);
     Outcome outcome = answer_phase(lines, exit_code, warned);
     if (warned)

@@ -67,11 +67,11 @@ std::string judge_message(Task task, std::string_view output, const RunEnd& end,
 
 }  // namespace
 
-Outcome stop_outcome(std::string_view report, unsigned exit_code, std::string_view where)
+std::optional<Outcome> stop_outcome(std::string_view report, unsigned exit_code, std::string_view where)
 {
     std::optional<unsigned> number = parse_report(report);
     if (!number)
-        return unexpected_output();
+        return std::nullopt;
     if (!exit_matches(exit_code, *number))
         return exit_mismatch(exit_code);
     return judge_error("run-time error " + std::to_string(*number) + " " + std::string(where));
