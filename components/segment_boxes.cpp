@@ -1,7 +1,8 @@
 // The fast numbering: a scan over the sorted boxes from each segment found.
 //
-// Why it gives the labels of the plain steps (stepwise_numbering.cpp): when
-// the numbering there calls label_component(i, c), every labelled segment
+// Why it gives the labels of the plain steps (the tests' oracle,
+// tests/components/stepwise_numbering.cpp): when the numbering there calls
+// label_component(i, c), every labelled segment
 // lies in a component found whole before, and a whole component touches
 // nothing outside itself. Following contacts to unlabelled segments only,
 // the call labels exactly i's component, in whatever order it follows them,
@@ -33,9 +34,6 @@ namespace {
 
 using Boxes = SegmentBoxes;
 using Pending = SegmentBoxes::Pending;
-
-int16_t min16(int16_t a, int16_t b) { return a < b ? a : b; }
-int16_t max16(int16_t a, int16_t b) { return a < b ? b : a; }
 
 void set_label(SegmentTable& table, int16_t i, int16_t c)
 {
@@ -111,13 +109,18 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
     const Probe probe = probe_at(b, at);
     const ProbeLine line = line_of(table.segments[i]);
     const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at], lo_y = b.lo_y[at], hi_y = b.hi_y[at];
+    int not_beside = -1;  // a run whose hull this probe's line was found to cross
     for (int blk = first_block(b, lo_x); blk < b.used_blocks && b.lo_x[blk * Boxes::block] <= hi_x; ++blk) {
         if (b.open[blk] == 0 || b.reach[blk] < lo_x || b.low[blk] > hi_y || b.high[blk] < lo_y)
             continue;
         const int h = blk / blocks_per_hull;
-        if (beside(b, h, line)) {
-            blk = (h + 1) * blocks_per_hull - 1;
-            continue;
+        if (h != not_beside) {
+            if (beside(b, h, line)) {
+                blk = (h + 1) * blocks_per_hull - 1;
+                continue;
+            }
+            if (b.corners[h] != 0)
+                not_beside = h;
         }
         if (b.corners[h] == 0 && ++b.scans[h] == scans_before_hull)
             find_hull(b, h, table.segment_count);

@@ -1,12 +1,5 @@
 #include "segments.h"
 
-namespace {
-
-int16_t min16(int16_t a, int16_t b) { return a < b ? a : b; }
-int16_t max16(int16_t a, int16_t b) { return a < b ? b : a; }
-
-}  // namespace
-
 bool ranges_overlap(int16_t a1, int16_t a2, int16_t b1, int16_t b2)
 {
     int16_t lo_a = min16(a1, a2), hi_a = max16(a1, a2);

@@ -58,6 +58,9 @@ struct SegmentTable {
     SegmentBoxes boxes;  // filled by number_components
 };
 
+inline int16_t min16(int16_t a, int16_t b) { return a < b ? a : b; }
+inline int16_t max16(int16_t a, int16_t b) { return a < b ? b : a; }
+
 // low_16: the low 16 bits of v, two's complement (40000 is -25536, 65539 is 3).
 constexpr int16_t low_16(int32_t v) { return static_cast<int16_t>(v); }
 
@@ -97,8 +100,3 @@ inline bool ends_straddle(const Segment& s, const Segment& t)
 // it may not exceed max_segments. Fast: see segment_boxes.cpp.
 void number_components(SegmentTable& table);
 
-// number_components_stepwise gives the same labels by the plain steps:
-// depth first from each unlabelled segment in turn, testing every pair of
-// a labelled and an unlabelled segment with segments_touch. The oracle of
-// the fast numbering; up to N * N touch tests.
-void number_components_stepwise(SegmentTable& table);

@@ -16,6 +16,7 @@
 #include "block_touch.h"
 #include "segment_boxes.h"
 #include "segments.h"
+#include "stepwise_numbering.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ check() {  # check DESCRIPTION COMMAND...: one assertion
 KIT_BUILD_DIR=$build "$root/scripts/make-packages" "$work/out"
 "$python" "$here/check_cms.py" "$work/out/cms/stones" "$work/out/cms/components" || failed=1
 echo "the packages as shipped:"
-check "no file names this machine's source folder" bash -c "! grep -rlF '$root' '$work/out'"
+check "no file names this machine's source or build folder" bash -c "! grep -rlF -e '$root' -e '$build' '$work/out'"
 KIT_BUILD_DIR=$build "$root/scripts/make-packages" "$work/again" >/dev/null
 check "a second run writes the same tests and sources, byte for byte" \
     diff -r -x '*.zip' "$work/out" "$work/again"

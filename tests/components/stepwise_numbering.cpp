@@ -1,5 +1,5 @@
 // The numbering by its plain steps, kept as the oracle of the fast one.
-#include "segments.h"
+#include "stepwise_numbering.h"
 
 namespace {
 
