@@ -12,21 +12,23 @@
 
 struct ChildResult {
     std::string out;
+    std::string err;  // only with keep_err
     int exit_code = -1;  // -1 when a signal ended it
     int signal = 0;
 };
 
 // run_child runs argv[0] with the given arguments in `cwd`, feeding `input`
 // (nullptr: /dev/null) to standard input; stdout goes to a file, stderr is
-// inherited. `launcher` words, when given, come before the program.
+// inherited, or kept in a file of its own with keep_err.
 enum class Output { file, refused, full };
 
 inline ChildResult run_child(const std::vector<std::string>& argv, const std::string& cwd,
-                             const std::string* input = nullptr, Output output = Output::file)
+                             const std::string* input = nullptr, Output output = Output::file,
+                             bool keep_err = false)
 {
     TempDir io;
     std::string in_path = input ? io.write("stdin", *input) : std::string("/dev/null");
-    std::string out_path = (io.path() / "stdout").string();
+    std::string out_path = (io.path() / "stdout").string(), err_path = (io.path() / "stderr").string();
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -40,6 +42,8 @@ inline ChildResult run_child(const std::vector<std::string>& argv, const std::st
     } else {
         posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
+    if (keep_err)
+        posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
 
     std::vector<char*> args;
@@ -66,5 +70,7 @@ inline ChildResult run_child(const std::vector<std::string>& argv, const std::st
         result.signal = WTERMSIG(status);
     if (output == Output::file)
         result.out = TempDir::read(out_path);
+    if (keep_err)
+        result.err = TempDir::read(err_path);
     return result;
 }
