@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/child.h"
+#include "../support/fixture.h"
 #include "../support/report.h"
 
 namespace fs = std::filesystem;
@@ -21,11 +21,6 @@ struct Case {
     fs::path folder;
 };
 
-std::string env_or(const char* name, const char* fallback)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? value : fallback;
-}
 
 std::vector<Case> all_cases()
 {
@@ -39,21 +34,7 @@ std::vector<Case> all_cases()
     return cases;
 }
 
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
-std::string replace_all(std::string text, std::string_view from, std::string_view to)
-{
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 // collapse_report turns a well-formed report into its one-line form.
 std::string collapse_report(const std::string& out)
@@ -119,24 +100,9 @@ TEST_P(Cases, Run)
     if (!fs::exists(program))
         GTEST_SKIP() << program << " is not built";
 
-    TempDir run;
-    fs::copy(c.folder, run.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    // A launcher (e.g. wine) is words before the program.
-    std::vector<std::string> argv;
-    std::istringstream launcher(env_or("KIT_LAUNCHER", ""));
-    for (std::string word; launcher >> word;)
-        argv.push_back(word);
-    argv.push_back(program);
-    if (fs::exists(c.folder / "args")) {
-        for (auto& a : lines_of(TempDir::read(c.folder / "args")))
-            argv.push_back(a);
-    } else {
-        argv.insert(argv.end(), {"input", "answer"});
-    }
-    bool has_stdin = fs::exists(c.folder / "stdin");
-    std::string input = has_stdin ? TempDir::read(c.folder / "stdin") : "";
-
-    ChildResult r = run_child(argv, run.path().string(), has_stdin ? &input : nullptr);
+    std::vector<std::string> command = launcher_words();
+    command.push_back(program);
+    ChildResult r = run_fixture(command, c.folder);
 
     std::string expected = replace_all(TempDir::read(c.folder / "expected.out"), "{program}", program_text(program));
     std::string actual = collapse_report(r.out);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "../support/fixture.h"
 #include "bridge_child.h"
 #include "text_rules.h"
 
@@ -19,14 +20,8 @@ inline std::string mode_name(Mode m)
     return m == Mode::child ? "child" : m == Mode::in_process ? "in_process" : "one_process";
 }
 
-// The Windows executables under Wine: KIT_LAUNCHER (words before the
-// program), KIT_PROGRAM_DIR, and KIT_EXE_SUFFIX, as the fixture runner takes
-// them.
-inline std::string env_or(const char* name, const char* fallback)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? value : fallback;
-}
+// The Windows executables under Wine come through the fixture runner's
+// settings (KIT_LAUNCHER, KIT_PROGRAM_DIR, KIT_EXE_SUFFIX).
 
 class JudgingFolder {
 public:
@@ -60,9 +55,7 @@ public:
     {
         BridgeCall c;
         fs::path built = fs::path(env_or("KIT_PROGRAM_DIR", PROGRAM_DIR)) / (program + env_or("KIT_EXE_SUFFIX", ""));
-        std::istringstream launcher(env_or("KIT_LAUNCHER", ""));
-        for (std::string word; launcher >> word;)
-            c.argv.push_back(word);
+        c.argv = launcher_words();
         if (mode_ == Mode::one_process) {
             fs::path copy = dir_.path() / program;  // one file, runnable from anywhere
             if (!fs::exists(copy))

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "../support/child.h"
+#include "../support/fixture.h"
 #include "verdict.h"
 
 namespace fs = std::filesystem;
@@ -115,13 +115,6 @@ const Program programs[] = {
 
 judge::RunEnd exited(unsigned code) { return {judge::RunEnd::How::exited, code, false}; }
 
-std::string replace_all(std::string text, std::string_view from, std::string_view to)
-{
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 // written_out: the fixture's expected bytes as a run writes them. The
 // report's one-line placeholder becomes a whole report.
 std::string written_out(std::string expected)
@@ -134,24 +127,6 @@ std::string written_out(std::string expected)
     std::string number = expected.substr(at + 14, mark - at - 14);
     return expected.substr(0, at) + "Runtime error " + number +
            " at 0x00402A10\r\n  0x00402A10\r\n  0x00401B3C\r\n  0x00401020\r\n\r\n" + expected.substr(mark + 9);
-}
-
-// real_run runs the built checker on the fixture folder.
-ChildResult real_run(const std::string& program, const fs::path& folder)
-{
-    TempDir run;
-    fs::copy(folder, run.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    std::vector<std::string> argv = {program};
-    if (fs::exists(folder / "args")) {
-        std::istringstream args(TempDir::read(folder / "args"));
-        for (std::string a; std::getline(args, a);)
-            argv.push_back(a);
-    } else {
-        argv.insert(argv.end(), {"input", "answer"});
-    }
-    bool has_stdin = fs::exists(folder / "stdin");
-    std::string input = has_stdin ? TempDir::read(folder / "stdin") : "";
-    return run_child(argv, run.path().string(), has_stdin ? &input : nullptr);
 }
 
 TEST(FixtureVerdicts, EveryFixtureHasItsVerdict)
@@ -199,7 +174,7 @@ TEST(FixtureVerdicts, RealRunsGetTheSameVerdict)
         if (!fs::exists(program))
             GTEST_SKIP() << program << " is not built";
         for (const auto& [name, want] : *p.verdicts) {
-            ChildResult r = real_run(program, fs::path(CASES_DIR) / p.name / name);
+            ChildResult r = run_fixture({program}, fs::path(CASES_DIR) / p.name / name);
             ASSERT_EQ(r.signal, 0) << name;
             judge::Judgement j = judge::judge_run(p.task, r.out, exited(static_cast<unsigned>(r.exit_code)));
             EXPECT_EQ(judge::verdict_name(j.verdict), judge::verdict_name(want)) << p.name << "/" << name << "\n"
