@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "../tests/judge/text_rules.h"
 #include "message_text.h"
 #include "verdict.h"
 
@@ -30,7 +31,9 @@ namespace {
     std::abort();
 }
 
-// code_points decodes UTF-8 with the C library's converter.
+// code_points decodes UTF-8 with the C library's converter, kept open for
+// the whole run (the tests' decode opens one per call): it runs for every
+// message of every input.
 std::u32string code_points(const std::string& text)
 {
     static iconv_t cd = iconv_open("UTF-32LE", "UTF-8");
@@ -47,8 +50,6 @@ std::u32string code_points(const std::string& text)
     return out;
 }
 
-bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
-
 void check_messages(const judge::Judgement& j)
 {
     if (j.judge_message.size() > judge::max_message_bytes || j.contestant_message.size() > 100)
@@ -60,7 +61,7 @@ void check_messages(const judge::Judgement& j)
         if (c < ' ' || c >= 0x7F || (c >= '0' && c <= '9'))
             fail("a control byte, a digit or non-ASCII in the contestant's message");
     for (char32_t c : code_points(judge::cms_safe_line(j.judge_message, 1000)))
-        if (c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF))
+        if (cms_refuses(c))
             fail("a code point CMS refuses");
     for (char32_t c : code_points(judge::one_line(j.judge_message, 1000)))
         if (is_control(c))

@@ -81,7 +81,7 @@ private:
 // expect_clean_text: valid UTF-8, no CR, no control byte but LF and TAB.
 inline void expect_clean_text(const std::string& what, const std::string& text)
 {
-    EXPECT_TRUE(decode_utf8(text)) << what << " is not UTF-8: " << text;
+    EXPECT_TRUE(is_utf8(text)) << what << " is not UTF-8: " << text;
     for (unsigned char c : text)
         if (c < 0x20 && c != '\n' && c != '\t') {
             ADD_FAILURE() << what << " holds the control byte " << int(c) << ": " << text;

@@ -8,16 +8,11 @@
 
 #include "iconv_text.h"
 #include "message_text.h"
+#include "text_rules.h"
 
 namespace {
 
 using judge::cut_mark;
-
-// CMS refuses a message line matching [\x00-\x08\x0a-\x1f\x7f-\xbf] once
-// decoded from UTF-8.
-bool cms_refuses(char32_t c) { return c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF); }
-
-bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 struct Function {
     const char* name;
