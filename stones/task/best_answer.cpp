@@ -88,9 +88,9 @@ std::vector<int32_t> best_chain()
     return chain;
 }
 
-std::vector<int32_t> best_answer()
+std::vector<int32_t> best_answer(const std::vector<int32_t>& chain)
 {
-    std::vector<int32_t> chain = best_chain(), answer;
+    std::vector<int32_t> answer;
     for (int32_t e = 1; e <= stone_count; ++e)
         if (std::any_of(chain.begin(), chain.end(), [e](int32_t c) { return lies_within(e, c); }))
             answer.push_back(e);

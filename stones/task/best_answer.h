@@ -24,6 +24,6 @@ struct ChainLost : std::runtime_error {
 // best_chain: the chain stones in ascending order of centre.
 std::vector<int32_t> best_chain();
 
-// best_answer: the chain stones and every stone within one of them, each
-// once, ascending.
-std::vector<int32_t> best_answer();
+// best_answer: the stones of `chain` (from best_chain) and every stone
+// within one of them, each once, ascending.
+std::vector<int32_t> best_answer(const std::vector<int32_t>& chain);

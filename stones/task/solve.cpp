@@ -74,7 +74,7 @@ int main()
             compute_optimum_fast();
         else
             compute_optimum();
-        print(best_answer());
+        print(best_answer(best_chain()));
     } catch (const BadInput& e) {
         std::cerr << "stones_solve: " << e.why << "\n";
         return 1;

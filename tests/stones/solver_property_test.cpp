@@ -49,7 +49,7 @@ TEST(SolverProperty, BestAnswerIsWorthTheOptimum)
             std::vector<StoneInput> input = random_stones(rng, shape.ranges);
             load_table(input);
             compute_optimum();
-            std::vector<int32_t> chain = best_chain(), answer = best_answer();
+            std::vector<int32_t> chain = best_chain(), answer = best_answer(chain);
             SCOPED_TRACE(input_text(input));
             // The chain is one by definition, and the answer is exactly what lies within it.
             std::vector<size_t> members;
