@@ -15,6 +15,7 @@
 
 #include "block_touch.h"
 #include "segment_boxes.h"
+#include "segment_shapes.h"
 #include "segments.h"
 #include "stepwise_numbering.h"
 
@@ -53,20 +54,6 @@ int window_coord(std::mt19937& rng, int lo, int span)
     case 1: return lo + span - static_cast<int>(rng() % 3);
     default: return lo + static_cast<int>(rng() % (span + 1));
     }
-}
-
-// on_line moves t's first end onto the line through s, a few steps from
-// s's first end, when that lattice point stays in [lo, lo + span]: contacts
-// and near misses, where the orientations decide.
-void on_line(std::mt19937& rng, const Segment& s, Segment& t, int lo, int span)
-{
-    int gx = s.x2 - s.x1, gy = s.y2 - s.y1, g = std::gcd(gx, gy);
-    if (g == 0)
-        return;
-    int steps = static_cast<int>(rng() % 5) - 1;
-    int64_t x = s.x1 + int64_t{steps} * gx / g, y = s.y1 + int64_t{steps} * gy / g;
-    if (x >= lo && x <= lo + span && y >= lo && y <= lo + span)
-        t.x1 = low_16(static_cast<int>(x)), t.y1 = low_16(static_cast<int>(y));
 }
 
 // window_shape: n random segments in the square [lo, lo + span]^2, one in

@@ -137,15 +137,8 @@ TEST(TouchProperty, MatchesTheModelOverTheWholeRange)
         Segment s = random_segment(rng, 32768), t = random_segment(rng, 32768);
         // Half the pairs get an endpoint of t on the line through s, an
         // exact lattice point, so that near-misses and contacts are frequent.
-        if (k % 2) {
-            int steps = static_cast<int>(rng() % 5) - 1;
-            int gx = s.x2 - s.x1, gy = s.y2 - s.y1, g = std::gcd(gx, gy);
-            if (g != 0) {
-                int64_t x = s.x1 + int64_t{steps} * gx / g, y = s.y1 + int64_t{steps} * gy / g;
-                if (x >= INT16_MIN && x <= INT16_MAX && y >= INT16_MIN && y <= INT16_MAX)
-                    t.x1 = static_cast<int16_t>(x), t.y1 = static_cast<int16_t>(y);
-            }
-        }
+        if (k % 2)
+            on_line(rng, s, t);
         bool expected = model_touch(s, t);
         ASSERT_EQ(segments_touch(s, t), expected)
             << s.x1 << ' ' << s.y1 << ' ' << s.x2 << ' ' << s.y2 << " / " << t.x1 << ' ' << t.y1 << ' ' << t.x2 << ' ' << t.y2;

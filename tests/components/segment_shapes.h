@@ -2,6 +2,8 @@
 // within ±range, cut to 16 bits as the checker reads them, and now and then a
 // zero-length segment.
 #pragma once
+#include <cstdint>
+#include <numeric>
 #include <random>
 
 #include "segments.h"
@@ -13,4 +15,18 @@ inline Segment random_segment(std::mt19937& rng, int range)
     if (rng() % 8 == 0)  // zero-length segments are common enough to matter
         s.x2 = s.x1, s.y2 = s.y1;
     return s;
+}
+
+// on_line moves t's first end onto the line through s, a few steps from
+// s's first end, when that lattice point stays in [lo, lo + span]: contacts
+// and near misses, where the orientations decide.
+inline void on_line(std::mt19937& rng, const Segment& s, Segment& t, int lo = INT16_MIN, int span = 65535)
+{
+    int gx = s.x2 - s.x1, gy = s.y2 - s.y1, g = std::gcd(gx, gy);
+    if (g == 0)
+        return;
+    int steps = static_cast<int>(rng() % 5) - 1;
+    int64_t x = s.x1 + int64_t{steps} * gx / g, y = s.y1 + int64_t{steps} * gy / g;
+    if (x >= lo && x <= lo + span && y >= lo && y <= lo + span)
+        t.x1 = low_16(static_cast<int>(x)), t.y1 = low_16(static_cast<int>(y));
 }
