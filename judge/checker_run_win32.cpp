@@ -62,7 +62,7 @@ HANDLE null_input()
     return CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
 }
 
-CheckerRun not_started(const char* why)
+CheckerRun not_started(const std::string& why)
 {
     CheckerRun run;
     run.end.how = RunEnd::How::not_started;
@@ -112,13 +112,20 @@ CheckerRun run_checker(const std::string& input, const std::string& answer, cons
     PROCESS_INFORMATION child{};
     SetEnvironmentVariableA(marker, "1");
     BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &child);
+    if (!started) {
+        // Creation can fail for a moment on a loaded machine (seen under
+        // Wine): one more try before the run is a judge error.
+        Sleep(100);
+        started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &child);
+    }
     SetEnvironmentVariableA(marker, nullptr);
     CloseHandle(write_end);
     if (none != INVALID_HANDLE_VALUE)
         CloseHandle(none);
     if (!started) {
+        DWORD error = GetLastError();
         CloseHandle(read_end);
-        return not_started("the checker process could not be created");
+        return not_started("the checker process could not be created (system error " + std::to_string(error) + ")");
     }
 
     CheckerRun run;
