@@ -8,7 +8,11 @@
 
 namespace {
 
-constexpr double plot_left = 118, plot_width = 1000, right_margin = 70;
+constexpr double plot_left = 118, right_margin = 70;
+
+// plot_width: a few stones get a narrower line, so that a statement's
+// figure keeps its text large.
+double plot_width(size_t n) { return n <= 20 ? 640 : 1000; }
 constexpr double lane_row = 14, label_size = 10;
 
 std::string gain_fill(int32_t gain) { return gain > 0 ? "#3b78c3" : gain < 0 ? "#e07b39" : "#9e9e9e"; }
@@ -83,7 +87,10 @@ void draw_bar(Svg& svg, const Bar& b, double y, double height, bool labels)
 // Picture: the vertical order of the parts, top to bottom.
 class Picture {
 public:
-    explicit Picture(const StonesView& view) : view_(view), line_(intervals(view), plot_width, 60) {}
+    explicit Picture(const StonesView& view)
+        : view_(view), width_(plot_width(view.stones.size())), line_(intervals(view), width_, 60)
+    {
+    }
 
     std::string draw()
     {
@@ -100,14 +107,14 @@ public:
         bool labels = rows <= 40;
         if (labels)
             rows = stack(stack_bars, true);
-        double row = std::clamp(720.0 / std::max(rows, 1), 3.0, 18.0);
+        double row = std::clamp(720.0 / std::max(rows, 1), 1.5, 18.0);
         labels = labels && row >= 13;
         int chain_rows = stack(chain_bars, false), charged_rows = stack(charged_bars, false);
 
         double y = 110 + (view_.answer ? 36 : 0);
         double lanes_height = lane_height(chain_rows) + (view_.answer ? lane_height(charged_rows) : 0);
         double height = y + lanes_height + 40 + rows * row + 30;
-        Svg svg(plot_left + plot_width + right_margin, height);
+        Svg svg(plot_left + width_ + right_margin, height);
         svg.desc(summary());
         caption(svg);
         y = lane(svg, y, "best chain", chain_bars, chain_rows);
@@ -143,7 +150,7 @@ private:
     double lane(Svg& svg, double y, const char* name, const std::vector<Bar>& v, int rows)
     {
         svg.text(plot_left - 8, y + 11, name, 11, "end", "#555");
-        svg.line(plot_left, y - 3, plot_left + plot_width, y - 3, Style{"none", "#ddd", 1});
+        svg.line(plot_left, y - 3, plot_left + width_, y - 3, Style{"none", "#ddd", 1});
         if (v.empty())
             svg.text(plot_left, y + 11, "(none)", 11, "start", "#888");
         for (const Bar& b : v)
@@ -154,7 +161,7 @@ private:
     void axis(Svg& svg, double y)
     {
         Style grey{"none", "#666", 1};
-        svg.line(plot_left, y, plot_left + plot_width, y, grey);
+        svg.line(plot_left, y, plot_left + width_, y, grey);
         double last = -1e9;
         for (int64_t t : line_.ticks(90)) {
             double x = plot_left + line_.x(t);
@@ -235,6 +242,7 @@ private:
     }
 
     const StonesView& view_;
+    double width_;
     NumberLine line_;
 };
 
