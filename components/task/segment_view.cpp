@@ -1,25 +1,25 @@
 #include "segment_view.h"
 
 #include <memory>
-#include <sstream>
 
 #include "answer_reader.h"
-#include "line_reader.h"
+#include "components_input.h"
 
 namespace {
 
-void load(const std::string& input, SegmentTable& table)
+// load fills the checker's table from an input the task's rules accept,
+// in the writer's layout, as the validator reads it.
+void load(const std::string& text, SegmentTable& table)
 {
-    std::istringstream file(input);
-    LineReader in(file);
-    table.segment_count = static_cast<int16_t>(in.count(max_segments));
+    ComponentsInput input = components_input_strict(text);
+    if (input.fault)
+        throw *input.fault;
+    table.segment_count = static_cast<int16_t>(input.segments.size());
     for (int16_t i = 1; i <= table.segment_count; ++i) {
-        std::vector<int64_t> v = in.numbers(4, INT16_MIN, INT16_MAX);
-        Segment& s = table.segments[i];
-        s = Segment{static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]), static_cast<int16_t>(v[2]),
-                    static_cast<int16_t>(v[3]), -1};
+        const InputSegment& v = input.segments[static_cast<size_t>(i - 1)];
+        table.segments[i] = Segment{static_cast<int16_t>(v.x1), static_cast<int16_t>(v.y1), static_cast<int16_t>(v.x2),
+                                    static_cast<int16_t>(v.y2), -1};
     }
-    in.at_end();
 }
 
 std::string point_text(int16_t x, int16_t y) { return std::to_string(x) + ", " + std::to_string(y); }

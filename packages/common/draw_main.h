@@ -3,8 +3,8 @@
 //   TOOL INPUT [ANSWER] > PICTURE.svg
 //
 // draw(input text, answer text or nullptr) returns the whole SVG. A file
-// the tool cannot draw throws: Invalid (an input the task's validator
-// refuses, with its line) or DrawFault; either becomes one line
+// the tool cannot draw throws: InputFault (an input the task's input rules
+// refuse, with its line) or DrawFault; either becomes one line
 // "TOOL: FILE: reason" on standard error and exit code 1, and nothing at
 // all is written on standard output. Wrong usage exits with 2.
 #pragma once
@@ -16,7 +16,7 @@
 #include <string>
 
 #include "binary_stdio.h"
-#include "line_reader.h"
+#include "number_reader.h"
 
 struct DrawFault {
     std::string why;
@@ -51,7 +51,7 @@ int draw_main(int argc, char** argv, const char* name, Draw draw)
             file = argv[1];
         }
         picture = draw(input, answer ? &*answer : nullptr);
-    } catch (const Invalid& e) {
+    } catch (const InputFault& e) {
         std::cerr << name << ": " << file << ": line " << e.line << ": " << e.why << "\n";
         return 1;
     } catch (const DrawFault& e) {

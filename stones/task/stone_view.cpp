@@ -1,37 +1,31 @@
 #include "stone_view.h"
 
 #include <cstdio>
-#include <sstream>
 
 #include "answer_reader.h"
 #include "answer_value.h"
 #include "best_answer.h"
 #include "draw_main.h"
 #include "fast_path.h"
-#include "line_reader.h"
 #include "optimum.h"
 #include "stone_table.h"
+#include "stones_input.h"
 
 namespace {
 
-// load fills the checker's table from an input in the writer's format.
-void load(const std::string& input)
+// load fills the checker's table from an input the task's rules accept,
+// in the writer's layout, as the validator reads it.
+void load(const std::string& text)
 {
-    std::istringstream file(input);
-    LineReader in(file);
-    stone_count = static_cast<int32_t>(in.count(max_stones));
+    StonesInput input = stones_input_strict(text);
+    if (input.fault)
+        throw *input.fault;
+    stone_count = static_cast<int32_t>(input.stones.size());
     for (int32_t i = 1; i <= stone_count; ++i) {
-        std::vector<int64_t> v = in.numbers(3, INT32_MIN, INT32_MAX);
-        int64_t left = v[0] - v[1], right = v[0] + v[1];
-        if (v[1] < 0)
-            in.fail("radius " + std::to_string(v[1]) + " is negative");
-        if (left <= INT32_MIN || right > INT32_MAX)
-            in.fail("an end of this stone leaves the signed 32-bit range");
-        Stone& s = stones[i];
-        s = Stone{i, static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2]),
-                  static_cast<int32_t>(right), static_cast<int32_t>(left), 0};
+        const InputStone& v = input.stones[static_cast<size_t>(i - 1)];
+        stones[i] = Stone{i, static_cast<int32_t>(v.centre), static_cast<int32_t>(v.radius), static_cast<int32_t>(v.gain),
+                          static_cast<int32_t>(v.right()), static_cast<int32_t>(v.left()), 0};
     }
-    in.at_end();
 }
 
 // stop: the checker's message on a listed number, and the reading ends.

@@ -5,9 +5,9 @@
 // - view_stones runs once per process: it fills the checker's static
 //   tables (stone_table.h) and leaves them as the answer's value leaves
 //   them.
-// - The input is read by the task's validator rules; a file outside them
-//   throws Invalid with its line, and an input on which the cores would
-//   stop throws DrawFault.
+// - The input is read by the task's input rules (stones_input.h), as the
+//   validator reads it; a file outside them throws its InputFault. Within
+//   them the cores never stop; if they did, DrawFault says so.
 // - The answer is read as the checker reads it (answer_reader.h); no
 //   answer is refused: a fault the checker stops on becomes its message.
 #pragma once

@@ -132,6 +132,8 @@ TEST(DrawingRefuses, WhatTheValidatorRefusesWithItsLineAndReason)
         {"stones", "1\n0 -1 5\n", "line 2: radius -1 is negative"},
         {"stones", "1\n0 1 x\n", "line 2: \"x\" is not a decimal integer"},
         {"stones", "1\n0 1 5\n7\n", "line 3: text after the last line"},
+        {"stones", "1\n0 46341 0\n", "line 2: radius 46341 is above 46340: its square leaves 32 bits"},
+        {"stones", "2\n0 1 2147483647\n5 1 1\n", "line 3: the positive gains so far add up to 2147483648, above 2147483647"},
         {"components", "1\n0 0 1\n", "line 2: expected 4 integers, found 3"},
         {"components", "1\n0 0 1 32768\n", "line 2: 32768 is out of range -32768..32767"},
         {"components", "-1\n", "line 1: N = -1 is outside 0..1000"},
