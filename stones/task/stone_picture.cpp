@@ -111,7 +111,7 @@ public:
         labels = labels && row >= 13;
         int chain_rows = stack(chain_bars, false), charged_rows = stack(charged_bars, false);
 
-        double y = 110 + (view_.answer ? 36 : 0);
+        double y = 110 + (view_.answer ? 56 : 0);
         double lanes_height = lane_height(chain_rows) + (view_.answer ? lane_height(charged_rows) : 0);
         double height = y + lanes_height + 40 + rows * row + 30;
         Svg svg(plot_left + width_ + right_margin, height);
@@ -188,9 +188,10 @@ private:
         if (const auto& a = view_.answer) {
             std::string listed = std::to_string(a->numbers.size()) + " of " + std::to_string(a->count) + " stones read";
             std::string value = a->value ? "value " + two_decimals(*a->value) : "no value";
-            svg.text(12, y, "answer: " + listed + ", " + value + " · checker: " + a->verdict + " (" + a->meaning + ")",
-                     13, "start", a->verdict == "OK" ? "#1b7a34" : "#b71c1c", true);
-            y += 20;
+            svg.text(12, y, "answer: " + listed + ", " + value, 13);
+            svg.text(12, y + 20, "checker: " + a->verdict + " (" + a->meaning + ")", 13, "start",
+                     a->verdict == "OK" ? "#1b7a34" : "#b71c1c", true);
+            y += 40;
             if (a->order_warning)
                 svg.text(12, y, "checker warns: kivide numbrid pole kasvavas järjekorras (not in increasing order)", 12,
                          "start", "#8a5a00");
