@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "number_line.h"
+#include "stone_caption.h"
 #include "svg.h"
 
 namespace {
@@ -14,8 +15,6 @@ constexpr double plot_left = 118, right_margin = 70;
 // figure keeps its text large.
 double plot_width(size_t n) { return n <= 20 ? 640 : 1000; }
 constexpr double lane_row = 14, label_size = 10;
-
-std::string gain_fill(int32_t gain) { return gain > 0 ? "#3b78c3" : gain < 0 ? "#e07b39" : "#9e9e9e"; }
 
 // Bar: one stone's place in a stack of rows.
 struct Bar {
@@ -94,6 +93,31 @@ public:
 
     std::string draw()
     {
+        Layout l = layout();
+        double y = 110 + (view_.answer ? 56 : 0);
+        double lanes = lane_height(l.chain_rows) + (view_.answer ? lane_height(l.charged_rows) : 0);
+        Svg svg(plot_left + width_ + right_margin, y + lanes + 40 + l.rows * l.row + 30);
+        svg.desc(stones_summary(view_));
+        stones_caption(svg, view_);
+        y = lane(svg, y, "best chain", l.chain, l.chain_rows);
+        if (view_.answer)
+            y = lane(svg, y, "answer pays for", l.charged, l.charged_rows);
+        axis(svg, y + 8);
+        draw_stack(svg, y + 40, l);
+        return svg.finish();
+    }
+
+private:
+    // Layout: the bars of the two lanes and of the stack, in their rows.
+    struct Layout {
+        std::vector<Bar> chain, charged, all;
+        int chain_rows, charged_rows, rows;
+        double row;   // the stack's row height: thinner as the rows grow many
+        bool labels;  // room for the gains beside the bars
+    };
+
+    Layout layout() const
+    {
         std::vector<const ViewStone*> all, chain, charged;
         for (const ViewStone& s : view_.stones) {
             all.push_back(&s);
@@ -102,41 +126,34 @@ public:
             if (s.listed == Listed::charged)
                 charged.push_back(&s);
         }
-        std::vector<Bar> chain_bars = bars(chain, line_), charged_bars = bars(charged, line_), stack_bars = bars(all, line_);
-        int rows = stack(stack_bars, false);
-        bool labels = rows <= 40;
-        if (labels)
-            rows = stack(stack_bars, true);
-        double row = std::clamp(720.0 / std::max(rows, 1), 1.5, 18.0);
-        labels = labels && row >= 13;
-        int chain_rows = stack(chain_bars, false), charged_rows = stack(charged_bars, false);
-
-        double y = 110 + (view_.answer ? 56 : 0);
-        double lanes_height = lane_height(chain_rows) + (view_.answer ? lane_height(charged_rows) : 0);
-        double height = y + lanes_height + 40 + rows * row + 30;
-        Svg svg(plot_left + width_ + right_margin, height);
-        svg.desc(summary());
-        caption(svg);
-        y = lane(svg, y, "best chain", chain_bars, chain_rows);
-        if (view_.answer)
-            y = lane(svg, y, "answer pays for", charged_bars, charged_rows);
-        axis(svg, y + 8);
-        y += 40;
-        svg.text(plot_left - 8, y + std::min(row, 12.0), "all stones", 11, "end", "#555");
-        for (const Bar& b : stack_bars) {
-            double top = y + b.row * row;
-            draw_bar(svg, b, top + row * 0.1, row * 0.62, labels);
-            if (b.stone->listed != Listed::no) {
-                Style mark{"none", "#c2185b", std::max(1.0, row * 0.12)};
-                if (b.stone->listed == Listed::free)
-                    mark.dash = "3 2";
-                svg.line(b.x0, top + row * 0.86, b.x1, top + row * 0.86, mark);
-            }
-        }
-        return svg.finish();
+        Layout l{bars(chain, line_), bars(charged, line_), bars(all, line_), 0, 0, 0, 0, false};
+        l.chain_rows = stack(l.chain, false);
+        l.charged_rows = stack(l.charged, false);
+        l.rows = stack(l.all, false);
+        // Labels widen the bars, and so may need more rows: stacked again with them.
+        l.labels = l.rows <= 40;
+        if (l.labels)
+            l.rows = stack(l.all, true);
+        l.row = std::clamp(720.0 / std::max(l.rows, 1), 1.5, 18.0);
+        l.labels = l.labels && l.row >= 13;
+        return l;
     }
 
-private:
+    void draw_stack(Svg& svg, double y, const Layout& l)
+    {
+        svg.text(plot_left - 8, y + std::min(l.row, 12.0), "all stones", 11, "end", "#555");
+        for (const Bar& b : l.all) {
+            double top = y + b.row * l.row;
+            draw_bar(svg, b, top + l.row * 0.1, l.row * 0.62, l.labels);
+            if (b.stone->listed == Listed::no)
+                continue;
+            Style mark{"none", "#c2185b", std::max(1.0, l.row * 0.12)};
+            if (b.stone->listed == Listed::free)
+                mark.dash = "3 2";
+            svg.line(b.x0, top + l.row * 0.86, b.x1, top + l.row * 0.86, mark);
+        }
+    }
+
     static std::vector<std::pair<int64_t, int64_t>> intervals(const StonesView& view)
     {
         std::vector<std::pair<int64_t, int64_t>> v;
@@ -166,7 +183,7 @@ private:
         for (int64_t t : line_.ticks(90)) {
             double x = plot_left + line_.x(t);
             std::string label = std::to_string(t);
-            if (x - last < text_width(label, 10) / 2 + 6 + (last > -1e8 ? 0 : 0))
+            if (x - last < text_width(label, 10) / 2 + 6)
                 continue;
             svg.line(x, y, x, y + 4, grey);
             svg.text(x, y + 15, label, 10, "middle", "#444");
@@ -178,68 +195,6 @@ private:
             svg.line(m - 5, y + 5, m - 1, y - 5, grey);
             svg.line(m + 1, y + 5, m + 5, y - 5, grey);
         }
-    }
-
-    void caption(Svg& svg)
-    {
-        svg.text(12, 24, "Stones: N = " + std::to_string(view_.stones.size()), 16, "start", "#111", true);
-        svg.text(12, 46, "best value " + two_decimals(view_.optimum) + " · best chain: " + chain_text(), 13);
-        double y = 66;
-        if (const auto& a = view_.answer) {
-            std::string listed = std::to_string(a->numbers.size()) + " of " + std::to_string(a->count) + " stones read";
-            std::string value = a->value ? "value " + two_decimals(*a->value) : "no value";
-            svg.text(12, y, "answer: " + listed + ", " + value, 13);
-            svg.text(12, y + 20, "checker: " + a->verdict + " (" + a->meaning + ")", 13, "start",
-                     a->verdict == "OK" ? "#1b7a34" : "#b71c1c", true);
-            y += 40;
-            if (a->order_warning)
-                svg.text(12, y, "checker warns: kivide numbrid pole kasvavas järjekorras (not in increasing order)", 12,
-                         "start", "#8a5a00");
-            y += 16;
-        }
-        legend(svg, y + 8);
-    }
-
-    // summary: the figures a gallery shows beside the picture.
-    std::string summary() const
-    {
-        std::string t = "task=stones; n=" + std::to_string(view_.stones.size()) + "; best=" + two_decimals(view_.optimum);
-        if (const auto& a = view_.answer)
-            t += "; answer=" + (a->value ? two_decimals(*a->value) : std::string("none")) + "; verdict=" + a->verdict;
-        return t;
-    }
-
-    std::string chain_text() const
-    {
-        if (view_.chain.empty())
-            return "empty (no chain is worth more than 0)";
-        if (view_.chain.size() > 16)
-            return std::to_string(view_.chain.size()) + " stones";
-        std::string t = "stones";
-        for (size_t k = 0; k < view_.chain.size(); ++k)
-            t += (k ? ", " : " ") + std::to_string(view_.chain[k]);
-        return t;
-    }
-
-    void legend(Svg& svg, double y)
-    {
-        double x = 12;
-        auto swatch = [&](const Style& s, const char* text) {
-            svg.rect(x, y - 9, 18, 9, s);
-            svg.text(x + 24, y, text, 11, "start", "#444");
-            x += 30 + text_width(text, 11);
-        };
-        swatch(Style{gain_fill(1)}, "gain > 0");
-        swatch(Style{gain_fill(-1)}, "gain < 0");
-        swatch(Style{gain_fill(0)}, "gain 0");
-        swatch(Style{"#fff", "#111", 1.8}, "in the best chain");
-        if (!view_.answer)
-            return;
-        svg.line(x, y - 2, x + 18, y - 2, Style{"none", "#c2185b", 2});
-        svg.text(x + 24, y, "listed, charged", 11, "start", "#444");
-        x += 30 + text_width("listed, charged", 11);
-        svg.line(x, y - 2, x + 18, y - 2, Style{"none", "#c2185b", 2, "3 2"});
-        svg.text(x + 24, y, "listed, free (within a listed stone)", 11, "start", "#444");
     }
 
     const StonesView& view_;

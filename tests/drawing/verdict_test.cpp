@@ -5,6 +5,7 @@
 // known by hand.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <regex>
 #include <string>
 
@@ -100,6 +101,36 @@ TEST(DrawingVerdict, ComponentsCaptionSaysWhatTheCheckerSays)
     };
     for (const Judged& a : rows)
         expect_checker_verdict("components", seven_segments, a);
+}
+
+// random_answer: answer bytes of the kinds the checkers' reading rules
+// treat each in their own way: numbers near the limits of both tasks, signs,
+// base prefixes, blanks, TABs, CR, LF, a lone CR, junk, and an end of file
+// right after a digit or after a separator.
+std::string random_answer(std::mt19937& random, bool components)
+{
+    const char* plain[] = {"1", "2", "3", "0", " ", " ", "\n", "\r\n"};
+    const char* odd[] = {"4", "-1", "+2", "$1", "&3", "%10", "8", "10", "16", "20", "65536", "65556", "2147483648",
+                         "-2147483648", "x", "1a", "\t", "\r", "\n\n"};
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    std::string text = std::to_string(pick(3) ? 3 : pick(6)) + (pick(4) ? "\n" : " ");
+    if (components)  // points of the test's components, in pairs, so that some answers are right
+        for (int k = pick(5); k > 0; --k)
+            text += pick(3) == 0 ? "0 0\n" : pick(2) ? "10 0\n" : pick(2) ? "20 20\n" : "8 0\n";
+    for (int k = pick(components ? 4 : 10); k > 0; --k)
+        text += pick(6) ? plain[pick(static_cast<int>(std::size(plain)))] : odd[pick(static_cast<int>(std::size(odd)))];
+    return text;
+}
+
+TEST(DrawingVerdict, RandomAnswersGetTheCheckersVerdict)
+{
+    std::mt19937 random(19);
+    for (int round = 0; round < 150; ++round) {
+        std::string a = random_answer(random, false), b = random_answer(random, true);
+        std::string name_a = "random stones answer " + std::to_string(round), name_b = "random components answer " + std::to_string(round);
+        expect_checker_verdict("stones", three_stones, Judged{name_a.c_str(), a.c_str()});
+        expect_checker_verdict("components", seven_segments, Judged{name_b.c_str(), b.c_str()});
+    }
 }
 
 int count(const std::string& svg, const std::string& pattern)
