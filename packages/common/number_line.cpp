@@ -20,13 +20,27 @@ std::vector<Span> clusters(std::vector<Span> v)
     return out;
 }
 
+// may_cut: whether the stretch after cluster k is long enough to be cut
+// short: over a quarter of the whole line, so that a picture of stones a
+// few units apart is never cut at all.
+bool may_cut(const std::vector<Span>& c, size_t k)
+{
+    return 4 * (c[k + 1].first - c[k].second) > c.back().second - c.front().first;
+}
+
+double gap_width(const std::vector<Span>& c, size_t k, double scale, double cut_width)
+{
+    double w = static_cast<double>(c[k + 1].first - c[k].second) * scale;
+    return may_cut(c, k) ? std::min(w, cut_width) : w;
+}
+
 double drawn_width(const std::vector<Span>& c, double scale, double cut_width)
 {
     double w = 0;
     for (size_t k = 0; k < c.size(); ++k) {
         w += static_cast<double>(c[k].second - c[k].first) * scale;
         if (k + 1 < c.size())
-            w += std::min(static_cast<double>(c[k + 1].first - c[k].second) * scale, cut_width);
+            w += gap_width(c, k, scale, cut_width);
     }
     return w;
 }
@@ -68,9 +82,10 @@ NumberLine::NumberLine(std::vector<Span> intervals, double width, double cut_wid
         pieces_.push_back({c[k].first, c[k].second, x, x + w, false});
         x += w;
         if (k + 1 < c.size()) {
-            double gap = static_cast<double>(c[k + 1].first - c[k].second) * scale;
-            pieces_.push_back({c[k].second, c[k + 1].first, x, x + std::min(gap, cut_width), gap > cut_width});
-            x += std::min(gap, cut_width);
+            double gap = gap_width(c, k, scale, cut_width);
+            bool cut = may_cut(c, k) && static_cast<double>(c[k + 1].first - c[k].second) * scale > cut_width;
+            pieces_.push_back({c[k].second, c[k + 1].first, x, x + gap, cut});
+            x += gap;
         }
     }
 }

@@ -1,8 +1,8 @@
 // NumberLine, the stones picture's axis: checked on random sets of
 // intervals, from a few units to the whole 32-bit range, against what it
 // promises: x within the width and never decreasing, one scale inside every
-// cluster, every stretch wider than a cut drawn as a cut of that width, and
-// the drawing as wide as the width allows.
+// cluster, a cut only where a stretch is long and would be wider than a cut,
+// and the drawing as wide as the width allows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +60,7 @@ TEST(NumberLine, KeepsItsPromisesOnRandomIntervals)
         }
         for (const NumberLine::Cut& c : line.cuts()) {
             ASSERT_NEAR(c.x1 - c.x0, cut, 1e-9);
+            ASSERT_GT(4 * (c.to - c.from), ends.back() - ends.front()) << "a short stretch cut";
             if (scale > 0) {
                 ASSERT_GT(static_cast<double>(c.to - c.from) * scale, cut);
             }
@@ -75,6 +76,14 @@ TEST(NumberLine, FarClustersStayVisible)
     EXPECT_NEAR(line.x(-2147483637) - line.x(-2147483647), 470, 1e-6);
     EXPECT_NEAR(line.x(2147483647) - line.x(2147483637), 470, 1e-6);
     EXPECT_NEAR(line.x(2147483647), 1000, 1e-6);
+}
+
+TEST(NumberLine, ShortStretchesAreNeverCut)
+{
+    // Gaps of 5 within a line 40 long keep the scale of the stones.
+    NumberLine line({{-13, -11}, {-6, 10}, {11, 27}}, 1000, 60);
+    EXPECT_TRUE(line.cuts().empty());
+    EXPECT_NEAR(line.x(-6) - line.x(-11), 5 * 1000.0 / 40, 1e-6);
 }
 
 TEST(NumberLine, PointsAloneAreSpreadAndCentred)
