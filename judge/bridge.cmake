@@ -6,6 +6,7 @@ set(bridge_dir ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(judge_bridge STATIC
   ${bridge_dir}/front.cpp
+  ${bridge_dir}/jury_input.cpp
   ${bridge_dir}/time_limit.cpp
   ${bridge_dir}/private_file.cpp
   ${bridge_dir}/testlib_front.cpp
@@ -13,12 +14,13 @@ add_library(judge_bridge STATIC
   ${bridge_dir}/cms_front.cpp
   ${bridge_dir}/ejudge_front.cpp)
 if(WIN32)
-  target_sources(judge_bridge PRIVATE ${bridge_dir}/checker_run_win32.cpp)
+  target_sources(judge_bridge PRIVATE ${bridge_dir}/checker_run_win32.cpp ${bridge_dir}/team_output_win32.cpp)
 else()
-  target_sources(judge_bridge PRIVATE ${bridge_dir}/checker_run_posix.cpp ${bridge_dir}/in_process_run.cpp)
+  target_sources(judge_bridge PRIVATE ${bridge_dir}/checker_run_posix.cpp ${bridge_dir}/in_process_run.cpp
+                                      ${bridge_dir}/team_output_posix.cpp)
 endif()
 target_include_directories(judge_bridge PUBLIC ${bridge_dir})
-target_link_libraries(judge_bridge PUBLIC judge_core kit_runtime)
+target_link_libraries(judge_bridge PUBLIC judge_core kit_runtime stones_input_rules components_input_rules)
 
 # Each bridge links its checker's own main flow, the object the checker is
 # built from (stones_flow, components_flow).

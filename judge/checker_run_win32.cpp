@@ -91,6 +91,8 @@ void enter_checker_if_asked(int argc, char** argv)
     program_start(argc, argv);
 }
 
+void bridge_signals() {}
+
 CheckerRun run_checker(const std::string& input, const std::string& answer, const RunLimits& limits)
 {
     std::string line;
