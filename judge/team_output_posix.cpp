@@ -37,7 +37,7 @@ void remove_on_signals(const std::string& name)
         signal(sig, remove_and_die);
 }
 
-double now_seconds()
+double monotonic_now()
 {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -117,11 +117,11 @@ TeamOutput::Taken TeamOutput::take_standard_input(unsigned long long max_bytes, 
 
 TeamOutput::Taken TeamOutput::copy(int to, unsigned long long max_bytes, double seconds, std::string& error)
 {
-    double deadline = now_seconds() + seconds;
+    double deadline = monotonic_now() + seconds;
     char buffer[1 << 16];
     unsigned long long total = 0;
     for (;;) {
-        double left = deadline - now_seconds();
+        double left = deadline - monotonic_now();
         pollfd p{0, POLLIN, 0};
         int ready = left <= 0 ? 0 : poll(&p, 1, static_cast<int>(left * 1000) + 1);
         if (ready < 0 && errno == EINTR)
