@@ -11,7 +11,11 @@
 #
 #   bench/bridge/run.sh [BUILD_DIR [RUNS]]
 #
-# Prints the table and publishes it in docs/bridge.md (bench/publish).
+# Then the largest output the bridge reads, 128 MiB of blanks, through each
+# checker's testlib front end (median of 5): the default time limit must
+# cover it with room to spare.
+#
+# Prints both tables and publishes them in docs/bridge.md (bench/publish).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${1:-$root/build/default}")
@@ -65,3 +69,23 @@ PY
 done
 cat "$table"
 "$root/bench/publish" "$root/docs/bridge.md" bridge bench/bridge/run.sh <"$table"
+
+head -c $((128 << 20)) /dev/zero | tr '\0' ' ' >blanks.out
+huge=$work/huge.md
+{
+    echo "| 128 MiB of blanks as the answer, median of 5 | seconds | verdict |"
+    echo "|---|---|---|"
+} >"$huge"
+for task in stones components; do
+    in=${task}_small.in
+    verdict=$("$bin/${task}_testlib" "$in" blanks.out "$in" 2>&1 | head -c 80 || true)
+    hyperfine -N -i -w 1 -r 5 --export-json "$task-huge.json" --style none "$bin/${task}_testlib $in blanks.out $in" \
+        >/dev/null 2>&1
+    /usr/bin/python3 - "$task-huge.json" "${task}_testlib" "$verdict" >>"$huge" <<'PY'
+import json, sys
+m = json.load(open(sys.argv[1]))["results"][0]["median"]
+print(f"| {sys.argv[2]} | {m:.2f} | {sys.argv[3]} |")
+PY
+done
+cat "$huge"
+"$root/bench/publish" "$root/docs/bridge.md" bridge-128mib bench/bridge/run.sh <"$huge"
