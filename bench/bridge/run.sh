@@ -7,7 +7,9 @@
 # front end with its team output on standard input, from a regular file
 # (read in place) and from a pipe. The Kattis runs need a shell for the
 # redirection, so testlib runs through the same `sh -c exec` beside them:
-# "Kattis - testlib" is the difference of those two medians.
+# "Kattis - testlib" is the difference of those two (each the mean of two
+# medians, one at each end of the run), and in brackets the difference of
+# their mean user + system times, which a loaded machine moves less.
 #
 #   bench/bridge/run.sh [BUILD_DIR [RUNS]]
 #
@@ -48,22 +50,31 @@ for task in stones components; do
         in=${task}_$size.in out=${task}_$size.out
         # Each run gets an empty feedback folder, as a judge gives it: replacing
         # the last run's files would cost the truncation instead.
+        testlib_sh="sh -c 'exec $bin/${task}_testlib $in $out $out < $out'"
+        kattis_sh="sh -c 'exec $bin/${task}_kattis $in $out feedback < $out'"
+        # The pair to compare runs first and last in the order A B ... B A,
+        # so that a load that drifts during the run does not favour either.
         hyperfine -N -i -w 5 -r "$runs" --export-json "$task-$size.json" --style none \
             --prepare "rm -f $work/feedback/judgemessage.txt $work/feedback/teammessage.txt" \
+            "$testlib_sh" "$kattis_sh" \
             "$bin/${task}_check $in $out" \
             "$bin/${task}_testlib $in $out $out" \
             "env KIT_BRIDGE_IN_PROCESS=1 $bin/${task}_testlib $in $out $out" \
             "$bin/${task}_ejudge $in $out" \
             "$bin/${task}_cms $in $out $out" \
-            "sh -c 'exec $bin/${task}_testlib $in $out $out < $out'" \
-            "sh -c 'exec $bin/${task}_kattis $in $out feedback < $out'" \
             "sh -c 'cat $out | exec $bin/${task}_kattis $in $out feedback'" \
+            "$kattis_sh" "$testlib_sh" \
             >/dev/null 2>&1
         /usr/bin/python3 - "$task-$size.json" "$task, $size input" >>"$table" <<'PY'
 import json, sys
-m = [r["median"] * 1000 for r in json.load(open(sys.argv[1]))["results"]]
-cells = m[:7] + [m[6] - m[5], m[7]]
-print(f"| {sys.argv[2]} | " + " | ".join(f"{c:+.2f}" if i == 7 else f"{c:.2f}" for i, c in enumerate(cells)) + " |")
+results = json.load(open(sys.argv[1]))["results"]
+m = [r["median"] * 1000 for r in results]
+cpu = [(r["user"] + r["system"]) * 1000 for r in results]
+testlib_sh, kattis_sh = (m[0] + m[9]) / 2, (m[1] + m[8]) / 2
+cpu_difference = (cpu[1] + cpu[8] - cpu[0] - cpu[9]) / 2
+cells = [f"{c:.2f}" for c in m[2:7] + [testlib_sh, kattis_sh]]
+cells += [f"{kattis_sh - testlib_sh:+.2f} ({cpu_difference:+.2f} CPU)", f"{m[7]:.2f}"]
+print(f"| {sys.argv[2]} | " + " | ".join(cells) + " |")
 PY
     done
 done
