@@ -5,11 +5,11 @@
 
 #include "segments.h"
 
-struct Point {
+struct Endpoint {
     int16_t x, y;
 };
 
 // component_points expects a numbered table (number_components) and gives,
 // for components 1..component_count in order, the first endpoint of the
 // component's lowest-numbered segment.
-std::vector<Point> component_points(const SegmentTable& table);
+std::vector<Endpoint> component_points(const SegmentTable& table);

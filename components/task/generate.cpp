@@ -93,6 +93,26 @@ std::vector<Segment> apart(Draw& d, int n)
     return out;
 }
 
+// general: endpoints anywhere in the range. Points in such general
+// position all but never lie on another segment, so segments that meet
+// cross; the long ones are where a 32-bit cross product wraps.
+std::vector<Segment> general(Draw& d, int n)
+{
+    std::vector<Segment> out;
+    for (int i = 0; i < n; ++i) {
+        // The far end steps back the other way rather than stop at an edge,
+        // where ends would gather on shared points.
+        int64_t x = d(lo, hi), y = d(lo, hi), reach = d(0, 3) == 0 ? hi : 3000;
+        auto step = [&](int64_t v) {
+            int64_t by = d(-reach, reach);
+            return v + by < lo || v + by > hi ? v - by : v + by;
+        };
+        int64_t x2 = step(x);
+        out.push_back({x, y, x2, step(y)});
+    }
+    return out;
+}
+
 // extremes: segments at the edges of the range and across all of it, where
 // a 32-bit cross product would wrap and turn its sign.
 std::vector<Segment> extremes(Draw& d, int n)
@@ -113,13 +133,16 @@ std::vector<Segment> extremes(Draw& d, int n)
 
 // wrap: a segment above the main diagonal whose far end a 32-bit cross
 // product puts below it (65535 * 65535 wraps to -131071), so such a test
-// joins two segments that never meet; then short segments far from both.
+// joins two segments that never meet; then short segments far from both,
+// in pairs that meet end to end.
 std::vector<Segment> wrap(Draw& d, int n)
 {
     std::vector<Segment> out{{lo, lo, hi, hi}, {lo, hi, 0, hi}};
     for (int i = 2; i < n; ++i) {
         int64_t x = 2000 + (i % 30) * 1000, y = -32000 + (i / 30) * 800;
-        out.push_back({x, y, x + d(0, 500), y + d(0, 500)});
+        if (i % 2)
+            x = out.back().x2, y = out.back().y2;
+        out.push_back({x, y, x + d(0, 250), y + d(0, 250)});
     }
     out.resize(static_cast<size_t>(n));
     return out;
@@ -147,6 +170,7 @@ const std::map<std::string, Shape> shapes = {
     {"extremes", extremes},
     {"parallel", parallel},
     {"wrap", wrap},
+    {"general", general},
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ bool load(std::istream& in, SegmentTable& table)
 std::string answer(const SegmentTable& table)
 {
     std::string text = std::to_string(table.component_count) + "\n";
-    for (Point p : component_points(table))
+    for (Endpoint p : component_points(table))
         text += std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
     return text;
 }

@@ -10,9 +10,9 @@
 // - A record is one item of the input (N, a stone, a segment): exactly the
 //   asked count of integers, each within lo..hi, and it ends a line.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,12 +21,29 @@ struct InputFault {
     std::string why;
 };
 
+// RecordValues: where a record's integers go, an array of their count. Not
+// std::span: the one-file checker source, which holds these readers, is
+// compiled as C++17 by the judges.
+class RecordValues {
+public:
+    template <size_t n>
+    RecordValues(int64_t (&values)[n]) : data_(values), size_(n)
+    {
+    }
+    size_t size() const { return size_; }
+    int64_t& operator[](size_t k) const { return data_[k]; }
+
+private:
+    int64_t* data_;
+    size_t size_;
+};
+
 class NumberReader {
 public:
     virtual ~NumberReader() = default;
 
     // record fills values with the next record; false on a fault.
-    virtual bool record(std::span<int64_t> values, int64_t lo, int64_t hi) = 0;
+    virtual bool record(RecordValues values, int64_t lo, int64_t hi) = 0;
 
     // at_end: false (a fault) when anything the layout refuses follows the
     // last record.

@@ -116,6 +116,21 @@ std::vector<Stone> shared(Draw& d, int n)
     return out;
 }
 
+// apart: stones left to right with gaps between them, no two sharing a
+// point; each worth about its radius squared, so some pay and some do not.
+std::vector<Stone> apart(Draw& d, int n)
+{
+    std::vector<Stone> out;
+    int64_t left = -400000;
+    for (int i = 0; i < n; ++i) {
+        int64_t r = d(0, 90);
+        out.push_back({left + r, r, r * r + d(-40, 40)});
+        left += 2 * r + d(1, 300);
+    }
+    d.shuffle(out);
+    return out;
+}
+
 // limits: ends at both edges of the 32-bit range, the largest radius, and
 // gains adding up to exactly the largest and the smallest sums allowed.
 std::vector<Stone> limits(Draw& d, int n)
@@ -146,6 +161,7 @@ const std::map<std::string, Shape> shapes = {
     {"equal", equal},
     {"limits", limits},
     {"shared", shared},
+    {"apart", apart},
 };
 
 }  // namespace

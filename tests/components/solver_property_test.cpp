@@ -42,10 +42,10 @@ TEST(SolverProperty, PointsNameEveryComponentOnce)
             for (int i = 1; i <= table->segment_count; ++i)
                 table->segments[i] = random_segment(rng, shape.range);
             number_components(*table);
-            std::vector<Point> points = component_points(*table);
+            std::vector<Endpoint> points = component_points(*table);
             ASSERT_EQ(static_cast<int>(points.size()), table->component_count) << "set " << set;
             start_answer(*table, *check);
-            for (Point p : points)
+            for (Endpoint p : points)
                 ASSERT_EQ(claim_point(*check, p.x, p.y), PointVerdict::claimed) << "set " << set;
             joined += table->component_count < table->segment_count;
         }
@@ -58,7 +58,8 @@ TEST(SolverProperty, PointsNameEveryComponentOnce)
 TEST(SolverProperty, CheckerSaysKorrasOnGeneratedInputs)
 {
     expect_generated_accepted("components",
-                              {"tiny", "random", "wide", "collinear", "crossing", "chain", "apart", "extremes", "parallel", "wrap"},
+                              {"tiny", "random", "wide", "collinear", "crossing", "chain", "apart", "extremes", "parallel", "wrap",
+                               "general"},
                               {0, 1, 2, 7, 60, 1000}, 4, "Korras\r\n");
 }
 

@@ -18,7 +18,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import zipfile
 from pathlib import Path
 
 FORBIDDEN = re.compile('[\x00-\x08\x0a-\x1f\x7f-\xbf]')
@@ -45,12 +44,12 @@ def judge(checker, test, contestant):
     with tempfile.TemporaryDirectory() as box:
         box = Path(box)
         shutil.copy2(checker, box / 'checker')
-        shutil.copy(test / 'input.txt', box / 'input.txt')
-        shutil.copy(test / 'correct_output.txt', box / 'correct_output.txt')
+        shutil.copy(test.input, box / 'input.txt')
+        shutil.copy(test.output, box / 'correct_output.txt')
         (box / 'contestant').write_bytes(contestant)
         run = subprocess.run(['./checker', 'input.txt', 'correct_output.txt', 'contestant'], cwd=box,
                              stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
-    where = f'{test.parent.parent.name}/{test.name}'
+    where = test.name
     if run.returncode != 0:
         fail(f'{where}: checker exit status {run.returncode}')
         return None
@@ -66,20 +65,27 @@ def judge(checker, test, contestant):
     return score, message
 
 
+class Test:
+    def __init__(self, task, k):
+        self.name = f'{task.name}/{k:03d}'
+        self.input = task / 'input' / f'input{k}.txt'
+        self.output = task / 'output' / f'output{k}.txt'
+
+
 def check_task(task):
     print(f'CMS folder {task.name}:')
-    checker = task / 'checker'
+    checker = task / 'check' / 'checker'
     if not (checker.is_file() and os.access(checker, os.X_OK) and static_elf(checker)):
-        fail(f'{task.name}: checker is not one static executable')
+        fail(f'{task.name}: check/checker is not one static executable')
         return
-    tests = sorted(p for p in (task / 'tests').iterdir() if p.is_dir())
+    tests = [Test(task, k) for k in range(len(list((task / 'input').glob('input*.txt'))))]
     if not tests:
         fail(f'{task.name}: no tests')
     for test in tests:
-        if sorted(f.name for f in test.iterdir()) != ['correct_output.txt', 'input.txt']:
-            fail(f'{task.name}/{test.name}: not exactly input.txt and correct_output.txt')
+        if not (test.input.is_file() and test.output.is_file()):
+            fail(f'{test.name}: no input{test.name[-3:]}.txt and output pair')
             continue
-        correct = (test / 'correct_output.txt').read_bytes()
+        correct = test.output.read_bytes()
         wrong = [b'', b'x\n']
         if not correct.startswith(b'0\n'):
             wrong.append(b'0\n')  # something is to be named, and nothing is
@@ -87,12 +93,7 @@ def check_task(task):
         for output, expected in verdicts:
             got = judge(checker, test, output)
             if got is not None and got[0] != expected:
-                fail(f'{task.name}/{test.name}: score {got[0]} for {output[:20]!r} ({got[1]}), expected {expected}')
-    with zipfile.ZipFile(task / 'testcases.zip') as z:
-        names = sorted(z.namelist())
-    expected = sorted([f'input.{t.name}' for t in tests] + [f'output.{t.name}' for t in tests])
-    if names != expected:
-        fail(f'{task.name}: testcases.zip does not hold input.<name>/output.<name> of every test')
+                fail(f'{test.name}: score {got[0]} for {output[:20]!r} ({got[1]}), expected {expected}')
     print(f'  {len(tests)} tests checked')
 
 

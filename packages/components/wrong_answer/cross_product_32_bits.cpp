@@ -1,6 +1,7 @@
 // A plausible wrong solution: the right touch test, but its cross products
 // are taken in 32 bits. Beyond coordinates of about +-16383 they wrap, turn
 // their sign, and join or split segments wrongly.
+// Subtasks it passes: near.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>

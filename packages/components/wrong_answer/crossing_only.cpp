@@ -1,6 +1,7 @@
 // A plausible wrong solution: segments join only where they properly cross,
 // so segments that merely touch (an end on the other, end to end, or
 // overlapping along one line) stay apart.
+// Subtasks it passes: crossing.
 #include <cstdint>
 #include <iostream>
 #include <vector>

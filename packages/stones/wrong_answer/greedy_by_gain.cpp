@@ -2,6 +2,7 @@
 // gain, each kept when it fits the chain so far (no nesting, no shared
 // centre) and its gain pays for its radius squared; listed with every stone
 // within them. It never weighs a join or a stone's inner gains.
+// Subtasks it passes: apart.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>

@@ -1,6 +1,7 @@
 // A plausible wrong solution: the right chain search, but a stone lying
 // within two neighbouring chain stones is paid for twice, because the gain
 // the two share is never taken off when one follows the other.
+// Subtasks it passes: apart, unnested.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
