@@ -7,8 +7,16 @@
 // than a page are probed, so that a stack overflow lands in the guard. The
 // options apply to every function below, the standard library's included,
 // so that no function differs from the ones it inlines.
+//
+// Windows: the kit's build compiles without exceptions and unwind tables,
+// so that each frame is a plain saved-rbp chain; with them, mingw points rbp
+// elsewhere in the frame and the walk finds no frames. The standard headers
+// are then read as for -fno-exceptions, which their exception macros tell.
 #if defined(_WIN32)
-#pragma GCC optimize("no-omit-frame-pointer", "no-optimize-sibling-calls", "fp-contract=off")
+#undef __cpp_exceptions
+#undef __EXCEPTIONS
+#pragma GCC optimize("no-omit-frame-pointer", "no-optimize-sibling-calls", "fp-contract=off", \
+                     "no-exceptions", "no-asynchronous-unwind-tables", "no-unwind-tables")
 #else
 #pragma GCC optimize("no-omit-frame-pointer", "no-optimize-sibling-calls", "fp-contract=off", "stack-clash-protection")
 #endif
@@ -18,10 +26,13 @@
 #endif
 
 #if defined(_WIN32)
-// The platform files include <windows.h>; its min and max macros must not
-// reach the rest of the file.
+// The platform files include <windows.h>; its min, max, near and far
+// macros must not reach the rest of the file.
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#undef near
+#undef far
 #else
 // The in-process run takes the checker's end at _exit. The kit's build
 // wraps _exit at link time (--wrap=_exit); here every call of this file
