@@ -66,8 +66,10 @@ if(Python3_Interpreter_FOUND)
     # The manifest: one line a file, with the platform it is bound to, and
     # one line a protocol with its bridge's definitions.
     set(manifest "task ${task}\n")
+    # The platform files last, in one order, so that the file is the same
+    # whichever platform's build writes it.
+    list(REMOVE_ITEM files ${posix_files} ${win32_files})
     list(APPEND files ${posix_files} ${win32_files})
-    list(REMOVE_DUPLICATES files)
     foreach(f IN LISTS files)
       if(f IN_LIST posix_files)
         set(kind posix)

@@ -44,10 +44,11 @@ class Writer:
         self.folders = folders  # where the kit's headers are looked for
         self.read = set()
         self.out = []
-        # A header written outside any #if serves every later file; one
-        # written inside an #if may be written again (its own guard macro
-        # keeps the second copy empty).
-        self.written = set()
+        # Headers written per #if condition (None: outside any). One written
+        # outside serves every later file; one written inside an #if serves
+        # the files under the same condition and may be written again under
+        # another (its own guard macro keeps a second copy empty).
+        self.written = {None: set()}
 
     def name(self, path):
         return path.relative_to(self.root).as_posix()
@@ -58,7 +59,7 @@ class Writer:
                 return (folder / name).resolve()
         sys.exit(f'checker_source: "{name}" included by {self.name(including)} is not found')
 
-    def file(self, path, conditional):
+    def file(self, path, condition):
         self.read.add(path)
         self.out.append(f'// ---- {self.name(path)} ----\n')
         for line in path.read_text().splitlines(keepends=True):
@@ -69,13 +70,13 @@ class Writer:
                 self.out.append(line)
                 continue
             h = self.header(m.group(1), path)
-            if h in self.written:
+            written = self.written.setdefault(condition, set())
+            if h in self.written[None] or h in written:
                 continue
-            if not conditional:
-                self.written.add(h)
+            written.add(h)
             guard = 'KIT_ONE_FILE_' + re.sub(r'\W', '_', self.name(h)).upper()
             self.out.append(f'#ifndef {guard}\n#define {guard}\n')
-            self.file(h, conditional)
+            self.file(h, condition)
             self.out.append(f'#endif  // {guard}\n// ---- (back in) {self.name(path)} ----\n')
 
 
@@ -130,7 +131,7 @@ def main():
             condition = protocol_condition(fronts[path])
         if condition:
             writer.out.append(f'#if {condition}\n')
-        writer.file(path, condition is not None)
+        writer.file(path, condition)
         if condition:
             writer.out.append(f'#endif  // {writer.name(path)}\n')
 

@@ -104,13 +104,14 @@ const std::map<std::string, Verdict> components_verdicts = {
 
 struct Program {
     const char* name;
-    judge::Task task;
+    const char* task;
+    judge::Task task_id;
     const std::map<std::string, Verdict>* verdicts;
 };
 
 const Program programs[] = {
-    {"stones_check", judge::Task::stones, &stones_verdicts},
-    {"components_check", judge::Task::components, &components_verdicts},
+    {"stones_check", "stones", judge::Task::stones, &stones_verdicts},
+    {"components_check", "components", judge::Task::components, &components_verdicts},
 };
 
 judge::RunEnd exited(unsigned code) { return {judge::RunEnd::How::exited, code, false}; }
@@ -143,7 +144,7 @@ TEST(FixtureVerdicts, EveryFixtureHasItsVerdict)
             seen.insert(*want);
             std::string out = written_out(TempDir::read(folder.path() / "expected.out"));
             unsigned code = static_cast<unsigned>(std::stoul(TempDir::read(folder.path() / "expected.code")));
-            judge::Judgement j = judge::judge_run(p.task, out, exited(code));
+            judge::Judgement j = judge::judge_run(p.task_id, out, exited(code));
             EXPECT_EQ(judge::verdict_name(j.verdict), judge::verdict_name(want->second))
                 << p.name << "/" << name << "\n" << j.judge_message;
         }
@@ -161,7 +162,7 @@ TEST(FixtureVerdicts, EveryCutOutputIsJudgeError)
             std::string out = written_out(TempDir::read(folder / "expected.out"));
             unsigned code = static_cast<unsigned>(std::stoul(TempDir::read(folder / "expected.code")));
             for (size_t size = 0; size < out.size(); ++size) {
-                judge::Judgement j = judge::judge_run(p.task, std::string_view(out).substr(0, size), exited(code));
+                judge::Judgement j = judge::judge_run(p.task_id, std::string_view(out).substr(0, size), exited(code));
                 EXPECT_EQ(j.verdict, je) << p.name << "/" << name << " cut to " << size << " bytes";
             }
         }
@@ -176,10 +177,48 @@ TEST(FixtureVerdicts, RealRunsGetTheSameVerdict)
         for (const auto& [name, want] : *p.verdicts) {
             ChildResult r = run_fixture({program}, fs::path(CASES_DIR) / p.name / name);
             ASSERT_EQ(r.signal, 0) << name;
-            judge::Judgement j = judge::judge_run(p.task, r.out, exited(static_cast<unsigned>(r.exit_code)));
+            judge::Judgement j = judge::judge_run(p.task_id, r.out, exited(static_cast<unsigned>(r.exit_code)));
             EXPECT_EQ(judge::verdict_name(j.verdict), judge::verdict_name(want)) << p.name << "/" << name << "\n"
                                                                                   << j.judge_message;
         }
+    }
+}
+
+// The one-file checker sources, built as a judge system builds them (in
+// KIT_ONE_FILE_DIR, else where the build puts them): every fixture that gives the checker two files and no
+// more, judged through testlib's protocol (INPUT OUTPUT ANSWER), gets the
+// verdict of the table. The other fixtures pose faults that the bridge
+// refuses before the checker runs (bridge_input_test).
+TEST(FixtureVerdicts, OneFileCheckersGetTheTableVerdict)
+{
+#ifndef ONE_FILE_DIR
+#define ONE_FILE_DIR ""
+#endif
+    const std::string dir = env_or("KIT_ONE_FILE_DIR", ONE_FILE_DIR);
+    const std::map<Verdict, std::pair<int, std::string>> testlib = {
+        {ok, {0, "ok "}}, {wa, {1, "wrong answer "}}, {pe, {2, "wrong output format "}}, {je, {3, "FAIL "}}};
+    for (const Program& p : programs) {
+        std::string program = dir + "/" + p.task + "_testlib" + env_or("KIT_EXE_SUFFIX", "");
+        if (dir.empty() || !fs::exists(program))
+            GTEST_SKIP() << "the one-file checkers are not built";
+        int judged = 0;
+        for (const auto& [name, want] : *p.verdicts) {
+            fs::path folder = fs::path(CASES_DIR) / p.name / name;
+            if (fs::exists(folder / "args") || fs::exists(folder / "stdin") ||
+                !fs::is_regular_file(folder / "input") || !fs::is_regular_file(folder / "answer"))
+                continue;
+            TempDir run;
+            fs::copy(folder, run.path(), fs::copy_options::recursive);
+            std::vector<std::string> command = launcher_words();
+            command.insert(command.end(), {program, "input", "answer", "input"});
+            ChildResult r = run_child(command, run.path().string(), nullptr, Output::file, true);
+            const auto& [code, prefix] = testlib.at(want);
+            EXPECT_EQ(r.exit_code, code) << p.name << "/" << name << "\n" << r.err;
+            EXPECT_EQ(r.err.rfind(prefix, 0), 0u) << p.name << "/" << name << "\n" << r.err;
+            ++judged;
+        }
+        // Most fixtures are of this kind; a table judged by none proves nothing.
+        EXPECT_GE(judged, 20) << p.name;
     }
 }
 
