@@ -1,7 +1,8 @@
 # The one-file checker sources: per task, one C++ file that a judge system
 # compiles on its own (`g++ -x c++ -O2 -static [-DCMS] check.cpp`), holding
 # the bridge and everything it links. Targets stones_checker_source and
-# components_checker_source write <build>/checker_source/<task>_check.cpp.
+# components_checker_source write <build>/checker_source/<task>_check.cpp,
+# and <task>_check_kattis.cpp, the same with the Kattis front chosen.
 #
 # The file list is the bridge target's own: its sources, those of the object
 # libraries it takes objects from and of every library it links, as CMake
@@ -88,7 +89,7 @@ if(Python3_Interpreter_FOUND)
     file(CONFIGURE OUTPUT ${manifest_file} CONTENT "${manifest}" @ONLY)
     set(out ${one_file_dir}/${task}_check.cpp)
     add_custom_command(
-      OUTPUT ${out}
+      OUTPUT ${out} ${one_file_dir}/${task}_check_kattis.cpp
       COMMAND Python3::Interpreter ${generator} ${manifest_file} ${PROJECT_SOURCE_DIR} ${out}
       DEPENDS ${generator} ${manifest_file}
       DEPFILE ${out}.d

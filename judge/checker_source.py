@@ -11,7 +11,10 @@ OUT holds the prologue (checker_source_prologue.h), then every source in
 turn with the kit's own headers written out in place (each once where no
 #if holds it, else under its own guard macro), then the epilogue. The protocol is chosen when OUT is compiled: testlib's by
 default, or -DCMS, -DKATTIS, -DEJUDGE; only that protocol's front is
-compiled. OUT.d lists every file read, for the build's dependencies.
+compiled. OUT_kattis.cpp (OUT's name with _kattis) is the same with KATTIS
+defined at its top, for a judge that compiles a source with a command of
+its own (problemtools' output validators). OUT.d lists every file read,
+for the build's dependencies.
 """
 import re
 import sys
@@ -140,7 +143,12 @@ def main():
     writer.out.append(epilogue.read_text())
 
     out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(''.join(writer.out))
+    text = ''.join(writer.out)
+    out.write_text(text)
+    # The same for a judge that compiles a source without a macro of ours
+    # (a Kattis output validator, built by problemtools' own command).
+    kattis = out.with_name(out.stem + '_kattis.cpp')
+    kattis.write_text(f'// {kattis.name}: {out.name} with the Kattis front chosen.\n#define KATTIS\n' + text)
     deps = ' '.join(str(p).replace(' ', '\\ ') for p in sorted(writer.read))
     Path(str(out) + '.d').write_text(f'{out}: {deps}\n')
 
