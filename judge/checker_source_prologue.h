@@ -21,8 +21,14 @@
 #pragma GCC optimize("no-omit-frame-pointer", "no-optimize-sibling-calls", "fp-contract=off", "stack-clash-protection")
 #endif
 
-#if !defined(__GNUC__) || !defined(__x86_64__)
-#error "this checker is built by GCC (or clang) for x86-64, Linux or Windows"
+// Only GCC takes these options from the source. clang ignores the pragma and
+// would omit frame pointers: the report would lose its frames and the
+// verdict every run-time error stop, so it is refused here.
+#if !defined(__GNUC__) || defined(__clang__) || !defined(__x86_64__)
+#error "build this checker with GCC (g++ or mingw-w64's x86_64-w64-mingw32-g++) for x86-64"
+#endif
+#if __cplusplus < 201703L
+#error "build this checker as C++17 or later"
 #endif
 
 #if defined(_WIN32)
