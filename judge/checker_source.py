@@ -9,9 +9,10 @@ win32), and per protocol the bridge's definitions (BRIDGE_TASK=...;...).
 
 OUT holds the prologue (checker_source_prologue.h), then every source in
 turn with the kit's own headers written out in place (each once where no
-#if holds it, else under its own guard macro), then the epilogue. The protocol is chosen when OUT is compiled: testlib's by
-default, or -DCMS, -DKATTIS, -DEJUDGE; only that protocol's front is
-compiled. OUT_kattis.cpp (OUT's name with _kattis) is the same with KATTIS
+#if holds it, else under its own guard macro), then the epilogue. The
+protocol is chosen when OUT is compiled: testlib's by default, any other
+by its name in capitals (-DCMS, -DKATTIS, -DEJUDGE); only that protocol's
+front is compiled. OUT_kattis.cpp (OUT's name with _kattis) is the same with KATTIS
 defined at its top, for a judge that compiles a source with a command of
 its own (problemtools' output validators). OUT.d lists every file read,
 for the build's dependencies.
@@ -23,8 +24,12 @@ from pathlib import Path
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"\s*$')
 PRAGMA_ONCE = re.compile(r'^\s*#\s*pragma\s+once\s*$')
 GUARD = {'any': None, 'posix': '!defined(_WIN32)', 'win32': 'defined(_WIN32)'}
-# The macro that chooses each protocol; testlib's is the default.
-MACRO = {'testlib': None, 'cms': 'CMS', 'kattis': 'KATTIS', 'ejudge': 'EJUDGE'}
+DEFAULT = 'testlib'  # the protocol chosen without a macro
+
+
+def macro(protocol):
+    """The macro that chooses a protocol, None for the default."""
+    return None if protocol == DEFAULT else protocol.upper()
 
 
 def read_manifest(path):
@@ -92,12 +97,40 @@ def front_file(defines, sources):
     sys.exit(f'checker_source: {wanted} is not among the bridge\'s sources')
 
 
-def protocol_condition(name):
+def protocol_condition(name, protocols):
     """The preprocessor condition under which protocol `name` is chosen."""
-    if MACRO[name] is not None:
-        return f'defined({MACRO[name]})'
-    others = [f'!defined({m})' for m in MACRO.values() if m is not None]
-    return ' && '.join(others)
+    if macro(name) is not None:
+        return f'defined({macro(name)})'
+    return ' && '.join(f'!defined({macro(p)})' for p in protocols if macro(p) is not None)
+
+
+def choice(task, protocols):
+    """The file's head: how to build it, and each protocol's definitions."""
+    macros = [f'-D{macro(p)}' for p in protocols if macro(p) is not None]
+    lines = [f'// {task}_check.cpp: the {task} checker and its judge bridge in one file,',
+             "// written by the kit's build from its sources; edit those, not this.",
+             '//',
+             f'//   g++ -x c++ -O2 -static [{" | ".join(macros)}] {task}_check.cpp -o {task}_check',
+             '//',
+             f"// Without a macro it speaks {DEFAULT}'s protocol."]
+    for n, (p, d) in enumerate(protocols.items()):
+        lines.append(f'{"#if" if n == 0 else "#elif"} {protocol_condition(p, protocols)}')
+        lines += [f'#define {key} {d[key]}' for key in ('BRIDGE_TASK', 'BRIDGE_FRONT', 'BRIDGE_NAME')]
+    chosen = ' + '.join(f'defined({macro(p)})' for p in protocols if macro(p) is not None)
+    lines += ['#endif', f'#if {chosen} > 1', '#error "choose at most one protocol"', '#endif']
+    return '\n'.join(lines) + '\n'
+
+
+def write_outputs(out, text, read):
+    """OUT, its Kattis twin and the dependency file."""
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(text)
+    # The same for a judge that compiles a source without a macro of ours
+    # (a Kattis output validator, built by problemtools' own command).
+    kattis = out.with_name(out.stem + '_kattis.cpp')
+    kattis.write_text(f'// {kattis.name}: {out.name} with the Kattis front chosen.\n#define KATTIS\n' + text)
+    deps = ' '.join(str(p).replace(' ', '\\ ') for p in sorted(read))
+    Path(str(out) + '.d').write_text(f'{out}: {deps}\n')
 
 
 def main():
@@ -109,48 +142,20 @@ def main():
     writer = Writer(root, sorted({p.parent for _, p in sources}))
 
     prologue = Path(__file__).with_name('checker_source_prologue.h')
-    writer.read.add(prologue)
-    writer.out.append(f'// {task}_check.cpp: the {task} checker and its judge bridge in one file,\n'
-                      '// written by the kit\'s build from its sources; edit those, not this.\n'
-                      '//\n'
-                      '//   g++ -x c++ -O2 -static [-DCMS | -DKATTIS | -DEJUDGE] '
-                      f'{task}_check.cpp -o {task}_check\n'
-                      '//\n'
-                      '// Without a macro it is a testlib checker (check INPUT OUTPUT ANSWER).\n')
-    condition = ''
-    for p, d in protocols.items():
-        keyword = '#if' if not condition else '#elif'
-        condition = protocol_condition(p)
-        writer.out.append(f'{keyword} {condition}\n')
-        for key in ('BRIDGE_TASK', 'BRIDGE_FRONT', 'BRIDGE_NAME'):
-            writer.out.append(f'#define {key} {d[key]}\n')
-    chosen = ' + '.join(f'defined({m})' for m in MACRO.values() if m is not None)
-    writer.out.append(f'#endif\n#if {chosen} > 1\n#error "choose at most one protocol"\n#endif\n')
-    writer.out.append(prologue.read_text())
-
+    epilogue = prologue.with_name('checker_source_epilogue.h')
+    writer.read |= {prologue, epilogue}
+    writer.out += [choice(task, protocols), prologue.read_text()]
     for branch, path in sources:
         condition = GUARD[branch]
         if path in fronts:
-            condition = protocol_condition(fronts[path])
+            condition = protocol_condition(fronts[path], protocols)
         if condition:
             writer.out.append(f'#if {condition}\n')
         writer.file(path, condition)
         if condition:
             writer.out.append(f'#endif  // {writer.name(path)}\n')
-
-    epilogue = prologue.with_name('checker_source_epilogue.h')
-    writer.read.add(epilogue)
     writer.out.append(epilogue.read_text())
-
-    out.parent.mkdir(parents=True, exist_ok=True)
-    text = ''.join(writer.out)
-    out.write_text(text)
-    # The same for a judge that compiles a source without a macro of ours
-    # (a Kattis output validator, built by problemtools' own command).
-    kattis = out.with_name(out.stem + '_kattis.cpp')
-    kattis.write_text(f'// {kattis.name}: {out.name} with the Kattis front chosen.\n#define KATTIS\n' + text)
-    deps = ' '.join(str(p).replace(' ', '\\ ') for p in sorted(writer.read))
-    Path(str(out) + '.d').write_text(f'{out}: {deps}\n')
+    write_outputs(out, ''.join(writer.out), writer.read)
 
 
 if __name__ == '__main__':
