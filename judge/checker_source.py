@@ -22,6 +22,8 @@ import sys
 from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"\s*$')
+OPENS = re.compile(r'^\s*#\s*if')
+CLOSES = re.compile(r'^\s*#\s*endif')
 PRAGMA_ONCE = re.compile(r'^\s*#\s*pragma\s+once\s*$')
 GUARD = {'any': None, 'posix': '!defined(_WIN32)', 'win32': 'defined(_WIN32)'}
 DEFAULT = 'testlib'  # the protocol chosen without a macro
@@ -70,21 +72,25 @@ class Writer:
     def file(self, path, condition):
         self.read.add(path)
         self.out.append(f'// ---- {self.name(path)} ----\n')
+        depth = 0  # of the file's own #if blocks
         for line in path.read_text().splitlines(keepends=True):
             if PRAGMA_ONCE.match(line):
                 continue
+            depth += bool(OPENS.match(line)) - bool(CLOSES.match(line))
             m = INCLUDE.match(line)
             if not m:
                 self.out.append(line)
                 continue
             h = self.header(m.group(1), path)
-            written = self.written.setdefault(condition, set())
+            # Under an #if of the file itself the header serves no other
+            # file: it is written out again wherever it is included next.
+            written = self.written.setdefault(condition, set()) if depth == 0 else set()
             if h in self.written[None] or h in written:
                 continue
             written.add(h)
             guard = 'KIT_ONE_FILE_' + re.sub(r'\W', '_', self.name(h)).upper()
             self.out.append(f'#ifndef {guard}\n#define {guard}\n')
-            self.file(h, condition)
+            self.file(h, condition if depth == 0 else f'{condition} {path}:{depth}')
             self.out.append(f'#endif  // {guard}\n// ---- (back in) {self.name(path)} ----\n')
 
 
