@@ -21,7 +21,7 @@ import re
 import sys
 from pathlib import Path
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"\s*$')
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"\s*(//.*)?$')
 OPENS = re.compile(r'^\s*#\s*if')
 CLOSES = re.compile(r'^\s*#\s*endif')
 PRAGMA_ONCE = re.compile(r'^\s*#\s*pragma\s+once\s*$')
