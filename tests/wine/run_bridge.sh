@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the bridge's end-to-end tests (tests/judge) against the Windows
 # bridge executables under Wine: every run of the table through every
-# protocol, the faults of the bridge's own input and the time limit, the
-# checker run as a child process (the only way it runs on Windows). The same
-# tests then run against the one-file checker sources, compiled as a judge
-# compiles them for Windows (x86_64-w64-mingw32-g++ -O2 -static [-DCMS ...]),
-# with every fixture's verdict of the table.
+# protocol, the faults of the bridge's own input, the contestant's missing
+# or oversized output and the time limit, the checker run as a child
+# process (the only way it runs on Windows). The same tests then run
+# against the one-file checker sources, compiled as a judge compiles them
+# for Windows (x86_64-w64-mingw32-g++ -O2 -static [-DCMS ...]), with every
+# fixture's verdict of the table.
 #
 #   tests/wine/run_bridge.sh WINDOWS_BUILD_DIR NATIVE_BUILD_DIR
 #
@@ -16,7 +17,7 @@ windows_build=$(realpath "$1") native_build=$(realpath "$2")
 jobs=${KIT_JOBS:-8}
 
 cmake --build "$windows_build" -j "$jobs" --target bridges >/dev/null
-cmake --build "$native_build" -j "$jobs" --target front_e2e_test bridge_input_test judge_tests \
+cmake --build "$native_build" -j "$jobs" --target front_e2e_test bridge_input_test bridge_output_test judge_tests \
     stones_checker_source components_checker_source >/dev/null
 
 one_file=$windows_build/checker_source/bin
@@ -33,13 +34,18 @@ for _ in 1 2 3 4 5 6 7 8; do wait -n || { echo "a one-file checker did not compi
 
 export KIT_LAUNCHER=wine KIT_PROGRAM_DIR=$windows_build/bin KIT_EXE_SUFFIX=.exe
 # Faults that only a POSIX file system can pose (a name byte the Windows
-# code page does not carry) stay with the native run.
+# code page does not carry) stay with the native run, and so do the Kattis
+# standard-input tests (pipes, signals, sandboxes).
 source "$(dirname "${BASH_SOURCE[0]}")/sharded.sh"
+# A dangling link, a FIFO or a file its owner cannot read have no such form
+# for a Windows program.
+bridge_tests='*child:Faults/*:Outputs/*:ContestantOutputBound.*:JuryInput.*-*name_not_utf8*:*dangling_link:*fifo:*unreadable'
 status=0
-run_sharded wine-bridge '*child:Faults/*-*name_not_utf8*' \
-    "$native_build/bin/front_e2e_test" "$native_build/bin/bridge_input_test" || status=1
-KIT_PROGRAM_DIR=$one_file KIT_ONE_FILE_DIR=$one_file run_sharded wine-one-file \
-    '*child:Faults/*:FixtureVerdicts.OneFile*-*name_not_utf8*' \
-    "$native_build/bin/front_e2e_test" "$native_build/bin/bridge_input_test" "$native_build/bin/judge_tests" ||
+run_sharded wine-bridge "$bridge_tests" \
+    "$native_build/bin/front_e2e_test" "$native_build/bin/bridge_input_test" "$native_build/bin/bridge_output_test" ||
     status=1
+KIT_PROGRAM_DIR=$one_file KIT_ONE_FILE_DIR=$one_file run_sharded wine-one-file \
+    "${bridge_tests/-/:FixtureVerdicts.OneFile*-}" \
+    "$native_build/bin/front_e2e_test" "$native_build/bin/bridge_input_test" "$native_build/bin/bridge_output_test" \
+    "$native_build/bin/judge_tests" || status=1
 exit $status
