@@ -42,7 +42,7 @@ bool LenientNumbers::rest_of_line_blank()
     return fail_at(here_, "text after the record's last integer on its line (the checker skips it)");
 }
 
-bool LenientNumbers::record(std::span<int64_t> values, int64_t lo, int64_t hi)
+bool LenientNumbers::record(Record values, int64_t lo, int64_t hi)
 {
     if (fault_)
         return false;

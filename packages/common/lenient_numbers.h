@@ -18,7 +18,7 @@
 class LenientNumbers : public NumberReader {
 public:
     explicit LenientNumbers(std::string_view text) : text_(text) {}
-    bool record(std::span<int64_t> values, int64_t lo, int64_t hi) override;
+    bool record(Record values, int64_t lo, int64_t hi) override;
     bool at_end() override;
 
 private:

@@ -12,9 +12,25 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <span>
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// Record: the integers of one record, a view of the caller's array. (Not
+// std::span: the judge bridge also builds as one file under C++17.)
+class Record {
+public:
+    template <std::size_t N>
+    Record(int64_t (&values)[N]) : values_(values), size_(N)  // implicit: an array passes as its record
+    {
+    }
+    std::size_t size() const { return size_; }
+    int64_t& operator[](std::size_t i) const { return values_[i]; }
+
+private:
+    int64_t* values_;
+    std::size_t size_;
+};
 
 struct InputFault {
     int64_t line;
@@ -26,7 +42,7 @@ public:
     virtual ~NumberReader() = default;
 
     // record fills values with the next record; false on a fault.
-    virtual bool record(std::span<int64_t> values, int64_t lo, int64_t hi) = 0;
+    virtual bool record(Record values, int64_t lo, int64_t hi) = 0;
 
     // at_end: false (a fault) when anything the layout refuses follows the
     // last record.

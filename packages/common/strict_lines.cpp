@@ -1,6 +1,6 @@
 #include "strict_lines.h"
 
-bool StrictLines::record(std::span<int64_t> values, int64_t lo, int64_t hi)
+bool StrictLines::record(Record values, int64_t lo, int64_t hi)
 {
     if (fault_)
         return false;

@@ -12,7 +12,7 @@
 class StrictLines : public NumberReader {
 public:
     explicit StrictLines(std::string_view text) : text_(text) {}
-    bool record(std::span<int64_t> values, int64_t lo, int64_t hi) override;
+    bool record(Record values, int64_t lo, int64_t hi) override;
     bool at_end() override;
 
 private:

@@ -44,7 +44,7 @@ status=0
 run_sharded wine-bridge "$bridge_tests" \
     "$native_build/bin/front_e2e_test" "$native_build/bin/bridge_input_test" "$native_build/bin/bridge_output_test" ||
     status=1
-KIT_PROGRAM_DIR=$one_file KIT_ONE_FILE_DIR=$one_file run_sharded wine-one-file \
+KIT_PROGRAM_DIR=$one_file KIT_ONE_FILE_DIR=$one_file KIT_BRIDGE_DIR=$windows_build/bin run_sharded wine-one-file \
     "${bridge_tests/-/:FixtureVerdicts.OneFile*-}" \
     "$native_build/bin/front_e2e_test" "$native_build/bin/bridge_input_test" "$native_build/bin/bridge_output_test" \
     "$native_build/bin/judge_tests" || status=1
