@@ -21,8 +21,9 @@ target_link_libraries(judge_bridge PUBLIC judge_core kit_runtime stones_input_ru
 # Each bridge links its checker's own main flow, the object the checker is
 # built from (stones_flow, components_flow).
 set(KIT_BRIDGES "")
+set(KIT_BRIDGE_PROTOCOLS testlib kattis cms ejudge)
 foreach(task stones components)
-  foreach(protocol testlib kattis cms ejudge)
+  foreach(protocol IN LISTS KIT_BRIDGE_PROTOCOLS)
     set(name ${task}_${protocol})
     add_executable(${name} ${bridge_dir}/bridge_main.cpp $<TARGET_OBJECTS:${task}_flow> $<TARGET_OBJECTS:kit_entry>)
     target_compile_definitions(${name} PRIVATE BRIDGE_TASK=${task} BRIDGE_FRONT=${protocol}_front

@@ -1,7 +1,8 @@
 # The one-file checker sources: per task, one C++ file that a judge system
 # compiles on its own (`g++ -x c++ -O2 -static [-DCMS] check.cpp`), holding
 # the bridge and everything it links. Targets stones_checker_source and
-# components_checker_source write <build>/checker_source/<task>_check.cpp.
+# components_checker_source write <build>/checker_source/<task>_check.cpp,
+# and <task>_check_kattis.cpp, the same with the Kattis front chosen.
 #
 # The file list is the bridge target's own: its sources, those of the object
 # libraries it takes objects from and of every library it links, as CMake
@@ -66,8 +67,10 @@ if(Python3_Interpreter_FOUND)
     # The manifest: one line a file, with the platform it is bound to, and
     # one line a protocol with its bridge's definitions.
     set(manifest "task ${task}\n")
+    # The platform files last, in one order, so that the file is the same
+    # whichever platform's build writes it.
+    list(REMOVE_ITEM files ${posix_files} ${win32_files})
     list(APPEND files ${posix_files} ${win32_files})
-    list(REMOVE_DUPLICATES files)
     foreach(f IN LISTS files)
       if(f IN_LIST posix_files)
         set(kind posix)
@@ -78,7 +81,7 @@ if(Python3_Interpreter_FOUND)
       endif()
       string(APPEND manifest "${kind} ${f}\n")
     endforeach()
-    foreach(protocol testlib cms kattis ejudge)
+    foreach(protocol IN LISTS KIT_BRIDGE_PROTOCOLS)
       get_target_property(defines ${task}_${protocol} COMPILE_DEFINITIONS)
       string(APPEND manifest "protocol ${protocol} ${defines}\n")
     endforeach()
@@ -86,7 +89,7 @@ if(Python3_Interpreter_FOUND)
     file(CONFIGURE OUTPUT ${manifest_file} CONTENT "${manifest}" @ONLY)
     set(out ${one_file_dir}/${task}_check.cpp)
     add_custom_command(
-      OUTPUT ${out}
+      OUTPUT ${out} ${one_file_dir}/${task}_check_kattis.cpp
       COMMAND Python3::Interpreter ${generator} ${manifest_file} ${PROJECT_SOURCE_DIR} ${out}
       DEPENDS ${generator} ${manifest_file}
       DEPFILE ${out}.d

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -104,13 +105,14 @@ const std::map<std::string, Verdict> components_verdicts = {
 
 struct Program {
     const char* name;
-    judge::Task task;
+    const char* task;
+    judge::Task task_id;
     const std::map<std::string, Verdict>* verdicts;
 };
 
 const Program programs[] = {
-    {"stones_check", judge::Task::stones, &stones_verdicts},
-    {"components_check", judge::Task::components, &components_verdicts},
+    {"stones_check", "stones", judge::Task::stones, &stones_verdicts},
+    {"components_check", "components", judge::Task::components, &components_verdicts},
 };
 
 judge::RunEnd exited(unsigned code) { return {judge::RunEnd::How::exited, code, false}; }
@@ -143,7 +145,7 @@ TEST(FixtureVerdicts, EveryFixtureHasItsVerdict)
             seen.insert(*want);
             std::string out = written_out(TempDir::read(folder.path() / "expected.out"));
             unsigned code = static_cast<unsigned>(std::stoul(TempDir::read(folder.path() / "expected.code")));
-            judge::Judgement j = judge::judge_run(p.task, out, exited(code));
+            judge::Judgement j = judge::judge_run(p.task_id, out, exited(code));
             EXPECT_EQ(judge::verdict_name(j.verdict), judge::verdict_name(want->second))
                 << p.name << "/" << name << "\n" << j.judge_message;
         }
@@ -161,7 +163,7 @@ TEST(FixtureVerdicts, EveryCutOutputIsJudgeError)
             std::string out = written_out(TempDir::read(folder / "expected.out"));
             unsigned code = static_cast<unsigned>(std::stoul(TempDir::read(folder / "expected.code")));
             for (size_t size = 0; size < out.size(); ++size) {
-                judge::Judgement j = judge::judge_run(p.task, std::string_view(out).substr(0, size), exited(code));
+                judge::Judgement j = judge::judge_run(p.task_id, std::string_view(out).substr(0, size), exited(code));
                 EXPECT_EQ(j.verdict, je) << p.name << "/" << name << " cut to " << size << " bytes";
             }
         }
@@ -176,10 +178,69 @@ TEST(FixtureVerdicts, RealRunsGetTheSameVerdict)
         for (const auto& [name, want] : *p.verdicts) {
             ChildResult r = run_fixture({program}, fs::path(CASES_DIR) / p.name / name);
             ASSERT_EQ(r.signal, 0) << name;
-            judge::Judgement j = judge::judge_run(p.task, r.out, exited(static_cast<unsigned>(r.exit_code)));
+            judge::Judgement j = judge::judge_run(p.task_id, r.out, exited(static_cast<unsigned>(r.exit_code)));
             EXPECT_EQ(judge::verdict_name(j.verdict), judge::verdict_name(want)) << p.name << "/" << name << "\n"
                                                                                   << j.judge_message;
         }
+    }
+}
+
+// run_testlib: the bridge `program` on a fixture's two files, called as
+// testlib calls a checker (INPUT OUTPUT ANSWER), in a copy of its folder.
+ChildResult run_testlib(const std::string& program, const fs::path& folder)
+{
+    TempDir run;
+    fs::copy(folder, run.path(), fs::copy_options::recursive);
+    std::vector<std::string> command = launcher_words();
+    command.insert(command.end(), {program, "input", "answer", "input"});
+    return run_child(command, run.path().string(), nullptr, Output::file, true);
+}
+
+// A run-time error report's addresses are those of the build.
+std::string without_addresses(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("0x[0-9A-F]{8}"), "0x*");
+}
+
+// The one-file checker sources, built as a judge system builds them (in
+// KIT_ONE_FILE_DIR, else where the build puts them), on every fixture that
+// gives the checker two files and no more: the same exit and message as the
+// kit's own bridge (KIT_BRIDGE_DIR, else this build's), and the verdict of
+// the table, unless the bridge refuses the jury's input before the checker
+// runs. The other fixtures pose faults of the bridge's own input
+// (bridge_input_test).
+TEST(FixtureVerdicts, OneFileCheckersJudgeAsTheBridges)
+{
+#ifndef ONE_FILE_DIR
+#define ONE_FILE_DIR ""
+#endif
+    const std::string one_file_dir = env_or("KIT_ONE_FILE_DIR", ONE_FILE_DIR);
+    const std::string bridge_dir = env_or("KIT_BRIDGE_DIR", PROGRAM_DIR);
+    const std::map<Verdict, std::pair<int, std::string>> testlib = {
+        {ok, {0, "ok "}}, {wa, {1, "wrong answer "}}, {pe, {2, "wrong output format "}}, {je, {3, "FAIL "}}};
+    for (const Program& p : programs) {
+        std::string name_of = std::string("/") + p.task + "_testlib" + env_or("KIT_EXE_SUFFIX", "");
+        std::string one_file = one_file_dir + name_of, bridge = bridge_dir + name_of;
+        if (one_file_dir.empty() || !fs::exists(one_file) || !fs::exists(bridge))
+            GTEST_SKIP() << "the one-file checkers or the bridges are not built";
+        int judged = 0;
+        for (const auto& [name, want] : *p.verdicts) {
+            fs::path folder = fs::path(CASES_DIR) / p.name / name;
+            if (fs::exists(folder / "args") || fs::exists(folder / "stdin") ||
+                !fs::is_regular_file(folder / "input") || !fs::is_regular_file(folder / "answer"))
+                continue;
+            ChildResult r = run_testlib(one_file, folder), kit = run_testlib(bridge, folder);
+            std::string where = std::string(p.name) + "/" + name + "\n" + r.err;
+            EXPECT_EQ(r.exit_code, kit.exit_code) << where;
+            EXPECT_EQ(without_addresses(r.err), without_addresses(kit.err)) << where;
+            bool refused = kit.err.find("breaks the task's input rules") != std::string::npos;
+            const auto& [code, prefix] = testlib.at(refused ? je : want);
+            EXPECT_EQ(r.exit_code, code) << where;
+            EXPECT_EQ(r.err.rfind(prefix, 0), 0u) << where;
+            judged += !refused;
+        }
+        // Most fixtures are of this kind; a table judged by none proves nothing.
+        EXPECT_GE(judged, 10) << p.name;
     }
 }
 

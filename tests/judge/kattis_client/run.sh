@@ -3,7 +3,9 @@
 # the fixture problem (components/) with components_kattis as its output
 # validator. A correct submission must be accepted and a wrong one get WA;
 # with a jury input the checker cannot read added, the run must show the
-# output validator's failure (JE), never WA.
+# output validator's failure (JE), never WA. The same problem again with the
+# one-file checker source (components_check_kattis.cpp) as the validator,
+# which problemtools compiles itself.
 #
 #   tests/judge/kattis_client/run.sh [NATIVE_BUILD_DIR]
 #
@@ -18,7 +20,7 @@ build=$(realpath -m "${1:-$root/build/default}")
 source "$root/tests/support/problemtools.sh"
 find_problemtools "$root" "Kattis client check"
 
-cmake --build "$build" --target components_kattis >/dev/null
+cmake --build "$build" --target components_kattis components_checker_source >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -62,9 +64,21 @@ check "it is the output validator's failure" grep -qE 'output validator .* exite
 check "no submission is judged WA for it" bash -c "! grep -qE 'AC submission components\.cpp .*(OK: |got )WA' '$work/broken.log'"
 check "verifyproblem reports errors" test "$(cat "$work/broken.status")" != 0
 
+one_file_validator() {  # the bridge's source in place of the built bridge
+    rm output_validators/bridge/*
+    cp "$build/checker_source/components_check_kattis.cpp" output_validators/bridge/
+}
+verify onefile one_file_validator
+echo "verifyproblem with the one-file checker source as output validator:"
+check "it finds no error" grep -q 'tested: 0 errors' "$work/onefile.log"
+check "the correct submission is accepted" grep -qE 'AC submission components\.cpp .*OK: AC' "$work/onefile.log"
+check "the wrong submission gets WA" grep -qE 'WA submission every_segment\.cpp .*OK: WA' "$work/onefile.log"
+check "verifyproblem exits 0" test "$(cat "$work/onefile.status")" = 0
+
 if ((failed)); then
-    echo "--- sound.log"; cat "$work/sound.log"
-    echo "--- broken.log"; cat "$work/broken.log"
+    for log in sound broken onefile; do
+        echo "--- $log.log"; cat "$work/$log.log"
+    done
 fi
 echo "kattis-client: $([[ $failed == 0 ]] && echo passed || echo FAILED)"
 exit $failed
