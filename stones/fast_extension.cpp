@@ -46,7 +46,7 @@ void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t 
     for (int32_t i = first & ~1; i < end; i += 2) {
         __m128d l = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left_at + i)));
         __m128d r = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(right_at + i)));
-        __m128d shared = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(local_shared + i)));
+        __m128d shared = _mm_load_pd(local_shared + i);
         __m128d follows = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(l, lefts), _mm_cmple_pd(l, limits)), _mm_cmpgt_pd(r, rights));
         __m128d overlap = _mm_sub_pd(rights, l);
         __m128d given_back = _mm_and_pd(_mm_cmpgt_pd(overlap, zero), _mm_mul_pd(overlap, overlap));
@@ -81,7 +81,7 @@ void offer_from(int32_t h, int32_t end, int32_t limit)
             continue;
         int32_t from = k * block_size > first ? k * block_size : first;
         int32_t to = (k + 1) * block_size < end ? (k + 1) * block_size : end;
-        offer_pairs(from, to, best - block_shared(k), s.left_end, s.right_end, limit);
+        offer_pairs(from, to, best - static_cast<double>(block_shared(k)), s.left_end, s.right_end, limit);
     }
 }
 

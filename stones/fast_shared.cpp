@@ -4,21 +4,21 @@
 // e's run of equal left ends. Here a prefix addition adds to each whole
 // block before the one it ends in (block_part), and to the positions of that
 // one block (local_shared), so the shared gain at a position is the same sum
-// without rewriting every position each time. Every part is a sum over
-// distinct stones, so it fits where the steps' entries fit.
+// without rewriting every position each time. The parts are sums the steps
+// do not form: block parts are 64-bit, local ones exact doubles.
 #include <emmintrin.h>
 
 #include "fast_tables.h"
 
 namespace fast {
 
-int32_t local_shared[padded_stones];
+alignas(16) double local_shared[padded_stones];
 
 namespace {
 
-// Four blocks to a vector, so that a prefix addition costs a quarter of
-// the blocks it covers.
-alignas(16) int32_t block_part[(block_count + 3) / 4 * 4];
+// Two blocks to a vector, so that a prefix addition costs half of the
+// blocks it covers.
+alignas(16) int64_t block_part[(block_count + 1) / 2 * 2];
 
 }  // namespace
 
@@ -26,18 +26,18 @@ void clear_shared_gains()
 {
     for (int32_t i = 0; i < padded_stones; ++i)
         local_shared[i] = 0;
-    for (int32_t& part : block_part)
+    for (int64_t& part : block_part)
         part = 0;
 }
 
 void add_shared_prefix(int32_t last, int32_t gain)
 {
     int32_t whole = (last + 1) / block_size;
-    const __m128i gains = _mm_set1_epi32(gain);
+    const __m128i gains = _mm_set1_epi64x(gain);
     int32_t k = 0;
-    for (; k + 4 <= whole; k += 4) {
+    for (; k + 2 <= whole; k += 2) {
         __m128i* part = reinterpret_cast<__m128i*>(block_part + k);
-        _mm_store_si128(part, _mm_add_epi32(_mm_load_si128(part), gains));
+        _mm_store_si128(part, _mm_add_epi64(_mm_load_si128(part), gains));
     }
     for (; k < whole; ++k)
         block_part[k] += gain;
@@ -45,7 +45,7 @@ void add_shared_prefix(int32_t last, int32_t gain)
         local_shared[i] += gain;
 }
 
-int32_t block_shared(int32_t k)
+int64_t block_shared(int32_t k)
 {
     return block_part[k];
 }
@@ -53,7 +53,8 @@ int32_t block_shared(int32_t k)
 void store_shared_gains()
 {
     for (int32_t o = 1; o <= stone_count; ++o)
-        shared_gain[o] = block_shared((o - 1) / block_size) + local_shared[o - 1];
+        shared_gain[o] = static_cast<int32_t>(block_shared((o - 1) / block_size) +
+                                              static_cast<int64_t>(local_shared[o - 1]));
 }
 
 }  // namespace fast

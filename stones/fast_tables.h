@@ -7,7 +7,8 @@
 // - Positions past N hold a left end of INT32_MAX and a right end of
 //   INT32_MIN, so no extension test ever takes them.
 // - shared gains are kept per block (block_shared) plus per position
-//   (local_shared); the shared gain at a position is their sum.
+//   (local_shared); the shared gain at a position is their sum. The parts
+//   are sums the steps never form, so they are kept wider than 32 bits.
 // - left_run_end[i] + 1 is the first position whose left end exceeds
 //   position i's; ended_before[i] counts the stones whose right end lies
 //   below position i's left end (the first of them in by_right order).
@@ -24,7 +25,7 @@ constexpr int32_t padded_stones = block_count * block_size;
 
 extern int32_t left_at[padded_stones];
 extern int32_t right_at[padded_stones];
-extern int32_t local_shared[padded_stones];
+alignas(16) extern double local_shared[padded_stones];  // exact: see fast_path.h
 alignas(16) extern double base_at[padded_stones];  // inside_gain less radius squared
 alignas(16) extern double best_at[padded_stones];
 extern int32_t block_max_right[block_count];
@@ -39,15 +40,17 @@ void fill_sorted_lists();
 
 // fill_inside_gains: inside_gain, and each stone's value alone in base_at
 // and best_at (best_value[0] too; the rest of best_value is stored from
-// best_at once the chains are extended).
-void fill_inside_gains();
+// best_at once the chains are extended). False when some stone's inside
+// gain less its radius squared leaves the signed 32-bit range, where the
+// steps stop; the sums are 64-bit, so they are exact whatever the gains.
+bool fill_inside_gains();
 
 // clear_shared_gains, add_shared_prefix, block_shared, store_shared_gains:
 // the shared gains as prefix additions over positions 0..last, the part of
 // them kept for all of block k, and the final table (fast_shared.cpp).
 void clear_shared_gains();
 void add_shared_prefix(int32_t last, int32_t gain);
-int32_t block_shared(int32_t k);
+int64_t block_shared(int32_t k);
 void store_shared_gains();
 
 // extend_chains_fast: the extension step over all stones in right-end order.
