@@ -7,7 +7,8 @@ set(KIT_RUNTIME_SOURCES
   int_text.cpp
   program.cpp
   real_text.cpp
-  text_file.cpp)
+  text_file.cpp
+  text_file_read.cpp)
 set(KIT_RUNTIME_OPTIONS "")
 if(WIN32)
   list(APPEND KIT_RUNTIME_SOURCES platform_win32.cpp platform_win32_faults.cpp)
