@@ -7,12 +7,20 @@
 // so falling back to the rules from where it began is always right.
 #include "text_file_read.h"
 
+#include <bit>
+#include <cstring>
+
 #include "int_text.h"
 #include "short_string.h"
 
 namespace {
 
-bool is_separator(unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+// is_separator: TAB, LF, CR or blank, by one bit test.
+bool is_separator(unsigned char c)
+{
+    constexpr uint64_t separators = 1ull << '\t' | 1ull << '\n' | 1ull << '\r' | 1ull << ' ';
+    return c <= ' ' && (separators >> c & 1) != 0;
+}
 
 bool exhausted(const TextFile& f) { return f.position >= f.end; }
 
@@ -20,6 +28,53 @@ void consume(TextFile& f)
 {
     if (++f.position >= f.end)
         refill(f);
+}
+
+// leading_digits: how many of the 8 bytes at p, first byte lowest, are
+// decimal digits before the first that is not; `digits` gets their values.
+int leading_digits(const unsigned char* p, uint64_t& digits)
+{
+    uint64_t bytes;
+    std::memcpy(&bytes, p, 8);
+    constexpr uint64_t ones = 0x0101010101010101u;
+    digits = bytes ^ 0x30 * ones;  // '0'..'9' become 0..9, all else more
+    uint64_t not_digit = (((digits & 0x7F * ones) + 0x76 * ones) | digits) & 0x80 * ones;
+    return not_digit == 0 ? 8 : std::countr_zero(not_digit) / 8;
+}
+
+// eight_digits_value: the value of 8 digit values, the first byte the most
+// significant, by adding neighbours in pairs, then quads, then the halves.
+uint32_t eight_digits_value(uint64_t v)
+{
+    v = v * 10 + (v >> 8);
+    v = ((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32)) +
+         ((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32))) >> 32;
+    return static_cast<uint32_t>(v);
+}
+
+// digits_in_buffer: the value of the digits from p on, and where they end,
+// the end of the load included. 8 at a time while 9 bytes are left (so the
+// byte after 7 digits is loaded too), else one by one; at most 11 digits,
+// more never make a value the fast way takes.
+const unsigned char* digits_in_buffer(const unsigned char* p, const unsigned char* end, uint64_t& magnitude)
+{
+    const unsigned char* first = p;
+    magnitude = 0;
+    if (end - p >= 9) {
+        uint64_t digits;
+        int n = leading_digits(p, digits);
+        if (n == 0)
+            return p;
+        if (n < 8) {
+            magnitude = eight_digits_value(digits << (8 * (8 - n)));  // zeros in front
+            return p + n;
+        }
+        magnitude = eight_digits_value(digits);
+        p += 8;
+    }
+    for (unsigned d; p < end && p - first < 11 && (d = static_cast<unsigned>(*p) - '0') < 10; ++p)
+        magnitude = magnitude * 10 + d;
+    return p;
 }
 
 // int_in_buffer: the separators and a token of at most 10 decimal digits,
@@ -33,16 +88,15 @@ bool int_in_buffer(TextFile& f, int32_t& value)
         ++p;
     bool negative = p < end && *p == '-';
     p += negative;
+    uint64_t magnitude;
     const unsigned char* digits = p;
-    uint64_t magnitude = 0;
-    for (unsigned d; p < end && (d = static_cast<unsigned>(*p) - '0') < 10; ++p)
-        magnitude = magnitude * 10 + d;
-    if (p == end || !is_separator(*p) || p == digits || p - digits > 10)
-        return false;
-    if (magnitude > (negative ? 2147483648u : 2147483647u))
+    p = digits_in_buffer(p, end, magnitude);
+    if (p == end || !is_separator(*p) || p == digits || p - digits > 10 ||
+        magnitude > 2147483647u + uint64_t{negative})
         return false;
     f.position = static_cast<uint16_t>(p - f.buffer);
-    value = static_cast<int32_t>(negative ? 0u - static_cast<uint32_t>(magnitude) : static_cast<uint32_t>(magnitude));
+    uint32_t bits = static_cast<uint32_t>(magnitude);
+    value = static_cast<int32_t>(negative ? 0u - bits : bits);
     return true;
 }
 

@@ -20,6 +20,11 @@ namespace {
 // blocks it covers.
 alignas(16) int64_t block_part[(block_count + 1) / 2 * 2];
 
+// The sparse plan's tree: entry at a position's index + 1 holds the gains
+// added up to it, so the shared gain at a position is a suffix sum.
+int64_t point_tree[max_stones + 1];
+int64_t point_total;
+
 }  // namespace
 
 void clear_shared_gains()
@@ -28,6 +33,9 @@ void clear_shared_gains()
         local_shared[i] = 0;
     for (int64_t& part : block_part)
         part = 0;
+    for (int64_t& entry : point_tree)
+        entry = 0;
+    point_total = 0;
 }
 
 void add_shared_prefix(int32_t last, int32_t gain)
@@ -50,11 +58,37 @@ int64_t block_shared(int32_t k)
     return block_part[k];
 }
 
+void add_shared_point(int32_t last, int32_t gain)
+{
+    point_total += gain;
+    for (int32_t i = last + 1; i <= stone_count; i += i & -i)
+        point_tree[i] += gain;
+}
+
+// shared_at: the gains added at positions from `position` on.
+int64_t shared_at(int32_t position)
+{
+    int64_t before = 0;
+    for (int32_t i = position; i > 0; i -= i & -i)
+        before += point_tree[i];
+    return point_total - before;
+}
+
+// store_shared_gains: the final table, in which every right end has been
+// reached, so the entry at a position is the gain of every stone whose left
+// end is at least the position's: a suffix sum over the runs of equal left
+// ends, the same whether the prefix additions were made or not.
 void store_shared_gains()
 {
+    int64_t total = 0, before = 0, at_run = 0;
     for (int32_t o = 1; o <= stone_count; ++o)
-        shared_gain[o] = static_cast<int32_t>(block_shared((o - 1) / block_size) +
-                                              static_cast<int64_t>(local_shared[o - 1]));
+        total += stones[by_left[o]].gain;
+    for (int32_t o = 1; o <= stone_count; ++o) {
+        if (o == 1 || left_at[o - 2] != left_at[o - 1])
+            at_run = total - before;
+        shared_gain[o] = static_cast<int32_t>(at_run);
+        before += stones[by_left[o]].gain;
+    }
 }
 
 }  // namespace fast

@@ -47,11 +47,41 @@ bool fill_inside_gains();
 
 // clear_shared_gains, add_shared_prefix, block_shared, store_shared_gains:
 // the shared gains as prefix additions over positions 0..last, the part of
-// them kept for all of block k, and the final table (fast_shared.cpp).
+// them kept for all of block k, and the final table, made afresh
+// (fast_shared.cpp).
 void clear_shared_gains();
 void add_shared_prefix(int32_t last, int32_t gain);
 int64_t block_shared(int32_t k);
 void store_shared_gains();
+
+// How the offers are made (fast_pull.cpp). pulls: some stones take theirs
+// from a tree of the chains before them; they are marked in pulled_at, and
+// offered_right_at holds the right ends of the stones still offered to one
+// by one (INT32_MIN for the pulled ones), with each block's largest in
+// block_max_right. shared: some stone offered to one by one can have a
+// shared gain (one with a stone within it that ends before it, or any with
+// a negative radius about); without, the shared parts all stay 0. sparse:
+// those offers are few, and each asks shared_at for its shared gain in
+// place of the blocks' parts. offered_end: 1 + the last position offered
+// to one by one.
+struct OfferPlan {
+    bool pulls, shared, sparse;
+    int32_t offered_end;
+};
+extern bool pulled_at[padded_stones];
+extern int32_t offered_right_at[padded_stones];
+OfferPlan choose_pulls(bool no_negative_radius);
+
+// insert_line enters the chain ending at a position into the tree; pull
+// gives the stone at a position the greatest offer of every chain entered.
+void insert_line(int32_t position, int32_t right);
+void pull(int32_t position);
+
+// add_shared_point, shared_at: the shared gains in a Fenwick tree over the
+// positions, for the sparse plan: a gain for every position up to `last`,
+// and the shared gain at a position (fast_shared.cpp).
+void add_shared_point(int32_t last, int32_t gain);
+int64_t shared_at(int32_t position);
 
 // extend_chains_fast: the extension step over all stones in right-end order.
 void extend_chains_fast();

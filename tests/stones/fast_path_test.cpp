@@ -148,6 +148,27 @@ TEST(FastPath, MatchesStepsOnLargeTables)
 
 void expect_decided(const std::vector<StoneInput>& input, std::mt19937& rng, int kind, int& stops, int& cleared);
 
+// Overlapping stones, every pair of them, that take their offers from a
+// tree, among stones that hold smaller ones and take theirs one by one:
+// equal right ends and touching ends where the two meet.
+TEST(FastPath, MatchesStepsWherePulledAndOfferedStonesMeet)
+{
+    std::mt19937 rng(37);
+    for (int c = 0; c < 12 && !HasFailure(); ++c) {
+        std::vector<StoneInput> input;
+        int32_t n = c < 4 ? max_stones : draw(rng, 40, 300);
+        for (int32_t i = 0; i < n; ++i) {
+            int32_t centre = 10 * i + draw(rng, 0, 3), radius = 1000;
+            if (i > n * 9 / 10 && draw(rng, 0, 4) == 0)
+                radius = draw(rng, 0, 40);  // within its neighbours: they take offers one by one
+            else if (draw(rng, 0, 9) == 0 && !input.empty())
+                centre = input.back().centre + input.back().radius - radius;  // the same right end
+            input.push_back({centre, radius, draw(rng, -200000, 1000000)});
+        }
+        expect_same(input, rng, c % 3);
+    }
+}
+
 // generated: the stones the task's own generator writes for SHAPE.
 std::vector<StoneInput> generated(const std::string& shape, int seed, int n)
 {
