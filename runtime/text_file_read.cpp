@@ -7,7 +7,6 @@
 // so falling back to the rules from where it began is always right.
 #include "text_file_read.h"
 
-#include <bit>
 #include <cstring>
 
 #include "int_text.h"
@@ -39,7 +38,7 @@ int leading_digits(const unsigned char* p, uint64_t& digits)
     constexpr uint64_t ones = 0x0101010101010101u;
     digits = bytes ^ 0x30 * ones;  // '0'..'9' become 0..9, all else more
     uint64_t not_digit = (((digits & 0x7F * ones) + 0x76 * ones) | digits) & 0x80 * ones;
-    return not_digit == 0 ? 8 : std::countr_zero(not_digit) / 8;
+    return not_digit == 0 ? 8 : __builtin_ctzll(not_digit) / 8;
 }
 
 // eight_digits_value: the value of 8 digit values, the first byte the most
@@ -52,34 +51,33 @@ uint32_t eight_digits_value(uint64_t v)
     return static_cast<uint32_t>(v);
 }
 
-// digits_in_buffer: the value of the digits from p on, and where they end,
-// the end of the load included. 8 at a time while 9 bytes are left (so the
-// byte after 7 digits is loaded too), else one by one; at most 11 digits,
-// more never make a value the fast way takes.
-const unsigned char* digits_in_buffer(const unsigned char* p, const unsigned char* end, uint64_t& magnitude)
+// token_end: the separator after the plain token that starts at p (after a
+// "-", if any), with its magnitude, or null when there is none before the
+// end of the load or the token is no plain one of 1 to 10 digits. Up to 7
+// digits with 9 bytes loaded (the common case) take one step of 8 bytes;
+// the rest go one digit at a time.
+const unsigned char* token_end(const unsigned char* p, const unsigned char* end, uint64_t& magnitude)
 {
-    const unsigned char* first = p;
-    magnitude = 0;
     if (end - p >= 9) {
         uint64_t digits;
         int n = leading_digits(p, digits);
-        if (n == 0)
-            return p;
-        if (n < 8) {
+        if (n > 0 && n < 8) {
             magnitude = eight_digits_value(digits << (8 * (8 - n)));  // zeros in front
-            return p + n;
+            return is_separator(p[n]) ? p + n : nullptr;
         }
-        magnitude = eight_digits_value(digits);
-        p += 8;
     }
-    for (unsigned d; p < end && p - first < 11 && (d = static_cast<unsigned>(*p) - '0') < 10; ++p)
+    const unsigned char* first = p;
+    magnitude = 0;
+    for (unsigned d; p < end && p - first <= 10 && (d = static_cast<unsigned>(*p) - '0') < 10; ++p)
         magnitude = magnitude * 10 + d;
+    if (p == end || p == first || p - first > 10 || !is_separator(*p))
+        return nullptr;
     return p;
 }
 
-// int_in_buffer: the separators and a token of at most 10 decimal digits,
-// "-" allowed, all before the end of the load and followed by a separator
-// there. The value is checked against the limit of its sign.
+// int_in_buffer: the separators and a plain token, "-" allowed, all before
+// the end of the load and followed by a separator there, whose value is
+// within the limit of its sign.
 bool int_in_buffer(TextFile& f, int32_t& value)
 {
     const unsigned char* p = f.buffer + f.position;
@@ -87,12 +85,9 @@ bool int_in_buffer(TextFile& f, int32_t& value)
     while (p < end && is_separator(*p))
         ++p;
     bool negative = p < end && *p == '-';
-    p += negative;
     uint64_t magnitude;
-    const unsigned char* digits = p;
-    p = digits_in_buffer(p, end, magnitude);
-    if (p == end || !is_separator(*p) || p == digits || p - digits > 10 ||
-        magnitude > 2147483647u + uint64_t{negative})
+    p = token_end(p + negative, end, magnitude);
+    if (p == nullptr || magnitude > 2147483647u + uint64_t{negative})
         return false;
     f.position = static_cast<uint16_t>(p - f.buffer);
     uint32_t bits = static_cast<uint32_t>(magnitude);

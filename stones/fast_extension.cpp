@@ -31,6 +31,32 @@ namespace {
 
 double running_best[max_stones + 1];  // greatest best value of by_right 1..f
 
+// Stones of one interval receive the same offers (nothing within either
+// ends before the other, and they share a run of right ends), so they hold
+// the same best value when their run comes, and the later of them would
+// only repeat the offers and the tree's line of the first.
+int32_t first_copy[max_stones];  // by position: the first of its interval
+bool spoken[max_stones];         // by first copy: its offers are made
+
+void find_copies()
+{
+    for (int32_t i = 0; i < stone_count; ++i) {
+        bool copy = i > 0 && left_at[i] == left_at[i - 1] && right_at[i] == right_at[i - 1];
+        first_copy[i] = copy ? first_copy[i - 1] : i;
+        spoken[i] = false;
+    }
+}
+
+// first_to_speak: whether the stone at a position is the first of its
+// interval to make its offers; marks it so.
+bool first_to_speak(int32_t position)
+{
+    bool& done = spoken[first_copy[position]];
+    bool first = !done;
+    done = true;
+    return first;
+}
+
 // offer_pairs offers h's chain to positions first..end - 1 (from an even
 // one; the lanes outside fail the tests) whose left end lies in (left,
 // limit] and whose right end exceeds right, two at a time. `from` is h's
@@ -121,6 +147,7 @@ void extend_chains_fast()
     bool apart_by_maximum = std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
     clear_shared_gains();
     OfferPlan plan = choose_pulls(apart_by_maximum);
+    find_copies();
     running_best[0] = -DBL_MAX;
     int32_t starts_after = 0;  // first position whose left end exceeds h's right end
     int32_t entered = 1;       // the chains before by_right[entered] are in the tree
@@ -130,10 +157,13 @@ void extend_chains_fast()
             if (plan.shared)
                 add_shared_run(f, plan);
             for (; plan.pulls && entered < f; ++entered)
-                insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
+                if (first_copy[position_of[by_right[entered]]] == position_of[by_right[entered]])
+                    insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
         }
+        bool speaks = first_to_speak(position_of[h]);
         if (!apart_by_maximum) {
-            offer_from(h, n, INT32_MAX, plan);
+            if (speaks)
+                offer_from(h, n, INT32_MAX, plan);
             continue;
         }
         if (pulled_at[position_of[h]])
@@ -141,7 +171,8 @@ void extend_chains_fast()
         offer_apart(f, h);
         while (starts_after < n && left_at[starts_after] <= stones[h].right_end)
             ++starts_after;
-        offer_from(h, starts_after, stones[h].right_end, plan);
+        if (speaks)
+            offer_from(h, starts_after, stones[h].right_end, plan);
     }
     store_shared_gains();
 }
