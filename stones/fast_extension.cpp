@@ -108,17 +108,38 @@ void offer_each(int32_t first, int32_t end, double from, int32_t left, int32_t r
     }
 }
 
+// The stones offer in ascending order of right end, so a block that ends
+// nowhere past one of them ends nowhere past any later one: it is dropped
+// for good. next_live[k] leads to the first block from k on not yet
+// dropped (block_count at the end), its paths cut short as they are walked.
+int32_t next_live[block_count + 1];
+
+int32_t live_from(int32_t k)
+{
+    int32_t root = k;
+    while (next_live[root] != root)
+        root = next_live[root];
+    while (next_live[k] != root) {
+        int32_t next = next_live[k];
+        next_live[k] = root;
+        k = next;
+    }
+    return root;
+}
+
 // offer_from offers h's chain to positions after its run of left ends up to
-// `end`, block by block, skipping each block that ends nowhere past h.
+// `end`, block by block, dropping each block that ends nowhere past h.
 void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     const Stone& s = stones[h];
     int32_t first = left_run_end[position_of[h]] + 1;
     double best = best_at[position_of[h]];
     end = std::min(end, plan.offered_end);
-    for (int32_t k = first / block_size; k * block_size < end; ++k) {
-        if (block_max_right[k] <= s.right_end)
+    for (int32_t k = live_from(first / block_size); k * block_size < end; k = live_from(k + 1)) {
+        if (block_max_right[k] <= s.right_end) {
+            next_live[k] = k + 1;
             continue;
+        }
         int32_t from = k * block_size > first ? k * block_size : first;
         int32_t to = (k + 1) * block_size < end ? (k + 1) * block_size : end;
         if (plan.sparse)
@@ -148,6 +169,8 @@ void extend_chains_fast()
     clear_shared_gains();
     OfferPlan plan = choose_pulls(apart_by_maximum);
     find_copies();
+    for (int32_t k = 0; k <= block_count; ++k)
+        next_live[k] = k;
     running_best[0] = -DBL_MAX;
     int32_t starts_after = 0;  // first position whose left end exceeds h's right end
     int32_t entered = 1;       // the chains before by_right[entered] are in the tree
