@@ -1,7 +1,8 @@
 // The fast path against the steps, bit for bit: best values, inside and
 // shared gains, the lists' ends, the sentinel, the optimum and the answer
-// value, on random tables of every shape and at the edges of the 32-bit
-// range, where an input the pre-check clears must never stop in the steps.
+// value, on random tables of every shape, on the generator's shapes and at
+// the edges of the 32-bit range; and the choice of the fast path, which
+// must be exactly the inputs on which the steps run through.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
