@@ -20,8 +20,8 @@
 // a whole one before it (blocks whose segments, and all before them, are
 // labelled).
 // Every other pair gets the touch test: in SSE2 when it is near
-// (block_touch.h), else the box steps in SSE2 and the orientation steps of
-// segments_touch itself.
+// (block_touch.h), else the box steps and the line step in SSE2 and the
+// orientation steps of segments_touch itself.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -113,7 +113,7 @@ Hits block_hits(const Boxes& b, const Probe& probe, int p0)
         const unsigned open = open_bits(b, p0 + k);
         const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
         const unsigned near = boxed ? near_bits(b, probe, p0 + k, boxed) : 0;
-        const unsigned far = boxed & ~near;
+        const unsigned far = boxed & ~near ? far_line_bits(b, probe, p0 + k, boxed & ~near) : 0;
         hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
         hits.far |= far << k;
     }
