@@ -36,11 +36,13 @@
 
 constexpr int block_lanes = 8;
 
-// Probe: one segment's box, endpoints and turn, in every lane.
+// Probe: one segment's box, endpoints and turn, in every lane; for far
+// pairs its first end and its direction as doubles.
 struct Probe {
     __m128i lo_x, hi_x, lo_y, hi_y;
     __m128i x1, y1, x2, y2;
     __m128i turn;  // the segment's pair of SegmentBoxes::turn, in each 32-bit lane
+    __m128d from_x, from_y, dx, dy;
 };
 
 namespace lanes {
@@ -77,9 +79,19 @@ inline Probe probe_at(const SegmentBoxes& b, int p)
 {
     int32_t turn;
     std::memcpy(&turn, b.turn + 2 * p, sizeof turn);
-    return {_mm_set1_epi16(b.lo_x[p]), _mm_set1_epi16(b.hi_x[p]), _mm_set1_epi16(b.lo_y[p]),
-            _mm_set1_epi16(b.hi_y[p]), _mm_set1_epi16(b.x1[p]),   _mm_set1_epi16(b.y1[p]),
-            _mm_set1_epi16(b.x2[p]),   _mm_set1_epi16(b.y2[p]),   _mm_set1_epi32(turn)};
+    return {_mm_set1_epi16(b.lo_x[p]),
+            _mm_set1_epi16(b.hi_x[p]),
+            _mm_set1_epi16(b.lo_y[p]),
+            _mm_set1_epi16(b.hi_y[p]),
+            _mm_set1_epi16(b.x1[p]),
+            _mm_set1_epi16(b.y1[p]),
+            _mm_set1_epi16(b.x2[p]),
+            _mm_set1_epi16(b.y2[p]),
+            _mm_set1_epi32(turn),
+            _mm_set1_pd(b.x1[p]),
+            _mm_set1_pd(b.y1[p]),
+            _mm_set1_pd(b.x2[p] - b.x1[p]),
+            _mm_set1_pd(b.y2[p] - b.y1[p])};
 }
 
 // open_bits: the unlabelled positions.
@@ -132,4 +144,44 @@ inline Probe probe_at(const SegmentBoxes& b, int p)
     const __m128i third = crosses(_mm_sub_epi16(y1, q.y1), _mm_sub_epi16(x1, q.x1), turn_lo, turn_hi);
     const __m128i fourth = crosses(_mm_sub_epi16(y1, q.y2), _mm_sub_epi16(x1, q.x2), turn_lo, turn_hi);
     return wanted & ~bits_of(lanes::same_side(third, fourth));
+}
+
+namespace lanes {
+
+// halves: the 16-bit lanes 2q and 2q + 1 of v as doubles, exactly.
+inline __m128d halves(__m128i v, int q)
+{
+    __m128i wide = _mm_srai_epi32(q < 2 ? _mm_unpacklo_epi16(v, v) : _mm_unpackhi_epi16(v, v), 16);
+    return _mm_cvtepi32_pd(q % 2 ? _mm_shuffle_epi32(wide, 0xEE) : wide);
+}
+
+// cross_pd: orientation()'s cross product of the probe's line with the
+// points (x, y) of two lanes. Each difference has at most 17 bits and each
+// product 34, so every step is exact in double.
+inline __m128d cross_pd(const Probe& q, __m128d x, __m128d y)
+{
+    return _mm_sub_pd(_mm_mul_pd(q.dx, _mm_sub_pd(y, q.from_y)), _mm_mul_pd(q.dy, _mm_sub_pd(x, q.from_x)));
+}
+
+}  // namespace lanes
+
+// far_line_bits: those of the positions in `wanted` whose two ends do not
+// lie strictly on one side of the probe's line, the third step of the touch
+// test, in doubles: exact for every pair, near or far.
+[[gnu::always_inline]] inline unsigned far_line_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
+{
+    using lanes::at, lanes::halves;
+    const __m128i x1 = at(b.x1 + p0), y1 = at(b.y1 + p0), x2 = at(b.x2 + p0), y2 = at(b.y2 + p0);
+    const __m128d zero = _mm_setzero_pd();
+    unsigned apart = 0;
+    for (int k = 0; k < 4; ++k) {
+        if ((wanted >> (2 * k) & 3) == 0)
+            continue;
+        __m128d first = lanes::cross_pd(q, halves(x1, k), halves(y1, k));
+        __m128d second = lanes::cross_pd(q, halves(x2, k), halves(y2, k));
+        __m128d above = _mm_and_pd(_mm_cmpgt_pd(first, zero), _mm_cmpgt_pd(second, zero));
+        __m128d below = _mm_and_pd(_mm_cmplt_pd(first, zero), _mm_cmplt_pd(second, zero));
+        apart |= static_cast<unsigned>(_mm_movemask_pd(_mm_or_pd(above, below))) << (2 * k);
+    }
+    return wanted & ~apart;
 }

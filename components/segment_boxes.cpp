@@ -13,14 +13,15 @@
 // This scan keeps the relation exact. It skips only pairs that the touch
 // test would reject at its box steps (blocks starting right of the probe's
 // box, blocks whose boxes, and all before them, end left of it, blocks
-// whose boxes all lie above or below it, runs of blocks wholly on one side
+// whose boxes all lie above or below it, blocks whose unlabelled segments'
+// boxes all miss it, runs of blocks wholly on one side
 // of the probe's line, block_hulls.h), and pairs
 // with a labelled segment, which lies in the probe's component already or in
 // a whole one before it (blocks whose segments, and all before them, are
 // labelled).
 // Every other pair gets the touch test: in SSE2 when it is near
-// (block_touch.h), else the box steps in SSE2 and the orientation steps of
-// segments_touch itself.
+// (block_touch.h), else the box steps and the line step in SSE2 and the
+// orientation steps of segments_touch itself.
 #include <algorithm>
 #include <cstring>
 
@@ -39,6 +40,7 @@ void set_label(SegmentTable& table, int16_t i, int16_t c)
     Boxes& b = table.boxes;
     table.segments[i].component = c;
     b.label[b.position[i]] = c;
+    b.stale[b.position[i] / Boxes::block] = true;
     if (--b.open[b.position[i] / Boxes::block] == 0)
         while (b.first_open < b.used_blocks && b.open[b.first_open] == 0)
             ++b.first_open;
@@ -50,6 +52,30 @@ int first_block(const Boxes& b, int16_t lo_x)
 {
     const int16_t* reaching = std::lower_bound(b.reach_so_far, b.reach_so_far + b.used_blocks, lo_x);
     return std::max<int>(b.first_open, static_cast<int>(reaching - b.reach_so_far));
+}
+
+// Below this many unlabelled segments a block's own box says little about
+// them, and finding theirs costs less than testing the block.
+constexpr int16_t few_open = Boxes::block / 4;
+
+// open_box_misses: whether the box around the block's unlabelled
+// segments misses the probe's box, found afresh if it is stale. On tables
+// where a few unlabelled segments lie spread among many labelled ones, it
+// spares the test of every block they keep open.
+bool open_box_misses(Boxes& b, int blk, int16_t lo_x, int16_t hi_x, int16_t lo_y, int16_t hi_y)
+{
+    if (b.stale[blk]) {
+        int16_t left = INT16_MAX, right = INT16_MIN, low = INT16_MAX, high = INT16_MIN;
+        for (int p = blk * Boxes::block; p < (blk + 1) * Boxes::block; ++p) {
+            if (b.label[p] >= 0)
+                continue;
+            left = min16(left, b.lo_x[p]), right = max16(right, b.hi_x[p]);
+            low = min16(low, b.lo_y[p]), high = max16(high, b.hi_y[p]);
+        }
+        b.open_lo_x[blk] = left, b.open_hi_x[blk] = right, b.open_lo_y[blk] = low, b.open_hi_y[blk] = high;
+        b.stale[blk] = false;
+    }
+    return b.open_hi_x[blk] < lo_x || b.open_lo_x[blk] > hi_x || b.open_hi_y[blk] < lo_y || b.open_lo_y[blk] > hi_y;
 }
 
 // Hits: positions of a block whose pair with the probe passed the touch
@@ -86,7 +112,7 @@ Hits block_hits(const Boxes& b, const Probe& probe, int p0)
         const unsigned open = open_bits(b, p0 + k);
         const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
         const unsigned near = boxed ? near_bits(b, probe, p0 + k, boxed) : 0;
-        const unsigned far = boxed & ~near;
+        const unsigned far = boxed & ~near ? far_line_bits(b, probe, p0 + k, boxed & ~near) : 0;
         hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
         hits.far |= far << k;
     }
@@ -111,6 +137,8 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
     int not_beside = -1;  // a run whose hull this probe's line was found to cross
     for (int blk = first_block(b, lo_x); blk < b.used_blocks && b.lo_x[blk * Boxes::block] <= hi_x; ++blk) {
         if (b.open[blk] == 0 || b.reach[blk] < lo_x || b.low[blk] > hi_y || b.high[blk] < lo_y)
+            continue;
+        if (b.open[blk] <= few_open && open_box_misses(b, blk, lo_x, hi_x, lo_y, hi_y))
             continue;
         const int h = blk / blocks_per_hull;
         if (h != not_beside) {
@@ -191,6 +219,7 @@ void open_boxes(SegmentTable& table)
     b.used_blocks = static_cast<int16_t>((n + Boxes::block - 1) / Boxes::block);
     std::memset(b.label, 0, sizeof b.label);
     std::memset(b.open, 0, sizeof b.open);
+    std::fill(b.stale, b.stale + Boxes::blocks, true);
     std::fill(b.reach, b.reach + Boxes::blocks, INT16_MIN);
     std::fill(b.high, b.high + Boxes::blocks, INT16_MIN);
     std::fill(b.low, b.low + Boxes::blocks, INT16_MAX);

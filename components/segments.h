@@ -42,6 +42,10 @@ struct SegmentBoxes {
     int16_t scans[hulls];                // blocks of the run tested against a probe, until then
     int16_t corner_x[hulls][2 * hull_span], corner_y[hulls][2 * hull_span];
     int16_t open[blocks];                // unlabelled segments of each block
+    // The box around each block's unlabelled segments, found again when one
+    // of them has been labelled since it was last found (stale).
+    int16_t open_lo_x[blocks], open_hi_x[blocks], open_lo_y[blocks], open_hi_y[blocks];
+    bool stale[blocks];
     struct Pending {
         int16_t segments[max_segments];  // labelled, not yet scanned
         int16_t count;

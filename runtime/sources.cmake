@@ -7,7 +7,8 @@ set(KIT_RUNTIME_SOURCES
   int_text.cpp
   program.cpp
   real_text.cpp
-  text_file.cpp)
+  text_file.cpp
+  text_file_read.cpp)
 set(KIT_RUNTIME_OPTIONS "")
 # The platform files apart as well: the one-file checker sources carry both.
 if(WIN32)

@@ -4,6 +4,7 @@
 
 #include "int_text.h"
 #include "short_string.h"
+#include "text_file_read.h"
 
 uint16_t pending_io_error;
 TextFile std_input, std_output, std_report, std_error;
@@ -13,36 +14,6 @@ namespace {
 constexpr uint32_t broken_pipe = 109;
 
 void store_error(uint32_t code) { pending_io_error = map_os_error(code); }
-
-bool is_separator(unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
-
-bool exhausted(const TextFile& f) { return f.position >= f.end; }
-
-// refill asks the OS for up to a buffer of input. A console gets exactly
-// one request (it returns a line at a time); anything else is asked until
-// the buffer is full or a request brings nothing.
-void refill(TextFile& f)
-{
-    f.position = 0;
-    f.end = 0;
-    do {
-        platform::Transfer t = platform::read(f.handle, f.buffer + f.end, TextFile::buffer_size - f.end);
-        f.end = static_cast<uint16_t>(f.end + t.count);
-        if (t.error != 0) {
-            if (f.console || t.error != broken_pipe)
-                store_error(t.error);
-            return;
-        }
-        if (t.count == 0 || f.console)
-            return;
-    } while (f.end < TextFile::buffer_size);
-}
-
-void consume(TextFile& f)
-{
-    if (++f.position >= f.end)
-        refill(f);
-}
 
 // write_out passes the waiting bytes to the OS; they leave the buffer
 // whatever the outcome.
@@ -99,6 +70,41 @@ void append(TextFile& f, const char* bytes, size_t n)
     f.position = static_cast<uint16_t>(f.position + n);
 }
 
+void bind(TextFile& f, std::string_view name)
+{
+    name = cut_to_255(name);
+    if (!name.empty())
+        std::memcpy(f.name, name.data(), name.size());
+    f.name_length = static_cast<uint8_t>(name.size());
+    f.mode = FileMode::closed;
+    f.on_std_handle = false;
+    f.console = false;
+    f.position = 0;
+    f.end = 0;
+}
+
+}  // namespace
+
+// refill asks the OS for up to a buffer of input. A console gets exactly
+// one request (it returns a line at a time); anything else is asked until
+// the buffer is full or a request brings nothing.
+void refill(TextFile& f)
+{
+    f.position = 0;
+    f.end = 0;
+    do {
+        platform::Transfer t = platform::read(f.handle, f.buffer + f.end, TextFile::buffer_size - f.end);
+        f.end = static_cast<uint16_t>(f.end + t.count);
+        if (t.error != 0) {
+            if (f.console || t.error != broken_pipe)
+                store_error(t.error);
+            return;
+        }
+        if (t.count == 0 || f.console)
+            return;
+    } while (f.end < TextFile::buffer_size);
+}
+
 // reading_allowed applies the pending-error and mode rules of every read.
 bool reading_allowed(TextFile& f)
 {
@@ -114,21 +120,6 @@ bool reading_allowed(TextFile& f)
     }
     return true;
 }
-
-void bind(TextFile& f, std::string_view name)
-{
-    name = cut_to_255(name);
-    if (!name.empty())
-        std::memcpy(f.name, name.data(), name.size());
-    f.name_length = static_cast<uint8_t>(name.size());
-    f.mode = FileMode::closed;
-    f.on_std_handle = false;
-    f.console = false;
-    f.position = 0;
-    f.end = 0;
-}
-
-}  // namespace
 
 uint16_t map_os_error(uint32_t code)
 {
@@ -188,51 +179,6 @@ void open_read(TextFile& f)
         }
     }
     f.console = platform::is_character_device(f.handle);
-}
-
-int32_t read_int(TextFile& f)
-{
-    if (!reading_allowed(f))
-        return 0;
-    if (exhausted(f))
-        refill(f);
-    ShortString token;
-    if (!exhausted(f)) {
-        while (is_separator(f.buffer[f.position])) {
-            consume(f);
-            if (exhausted(f))
-                return 0;
-        }
-        do {
-            token.push_back(static_cast<char>(f.buffer[f.position]));
-            consume(f);
-        } while (token.length < ShortString::capacity && !exhausted(f) && !is_separator(f.buffer[f.position]));
-    }
-    int32_t value = 0;
-    // A refill that failed on the way has stored its own error: keep it.
-    if (!convert_token(token.view(), value) && pending_io_error == 0)
-        pending_io_error = 106;
-    return value;
-}
-
-void read_line_end(TextFile& f)
-{
-    if (!reading_allowed(f))
-        return;
-    if (exhausted(f))
-        refill(f);
-    while (!exhausted(f)) {
-        unsigned char c = f.buffer[f.position++];
-        if (c == '\n')
-            return;
-        if (exhausted(f))
-            refill(f);
-        if (c == '\r') {
-            if (!exhausted(f) && f.buffer[f.position] == '\n')
-                ++f.position;
-            return;
-        }
-    }
 }
 
 void write_field(TextFile& f, std::string_view s, int32_t width)

@@ -31,6 +31,32 @@ namespace {
 
 double running_best[max_stones + 1];  // greatest best value of by_right 1..f
 
+// Stones of one interval receive the same offers (nothing within either
+// ends before the other, and they share a run of right ends), so they hold
+// the same best value when their run comes, and the later of them would
+// only repeat the offers and the tree's line of the first.
+int32_t first_copy[max_stones];  // by position: the first of its interval
+bool spoken[max_stones];         // by first copy: its offers are made
+
+void find_copies()
+{
+    for (int32_t i = 0; i < stone_count; ++i) {
+        bool copy = i > 0 && left_at[i] == left_at[i - 1] && right_at[i] == right_at[i - 1];
+        first_copy[i] = copy ? first_copy[i - 1] : i;
+        spoken[i] = false;
+    }
+}
+
+// first_to_speak: whether the stone at a position is the first of its
+// interval to make its offers; marks it so.
+bool first_to_speak(int32_t position)
+{
+    bool& done = spoken[first_copy[position]];
+    bool first = !done;
+    done = true;
+    return first;
+}
+
 // offer_pairs offers h's chain to positions first..end - 1 (from an even
 // one; the lanes outside fail the tests) whose left end lies in (left,
 // limit] and whose right end exceeds right, two at a time. `from` is h's
@@ -45,8 +71,8 @@ void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t 
     const __m128d never = _mm_set1_pd(-0x1p1000);  // sinks the offers that fail a test
     for (int32_t i = first & ~1; i < end; i += 2) {
         __m128d l = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left_at + i)));
-        __m128d r = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(right_at + i)));
-        __m128d shared = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(local_shared + i)));
+        __m128d r = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(offered_right_at + i)));
+        __m128d shared = _mm_load_pd(local_shared + i);
         __m128d follows = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(l, lefts), _mm_cmple_pd(l, limits)), _mm_cmpgt_pd(r, rights));
         __m128d overlap = _mm_sub_pd(rights, l);
         __m128d given_back = _mm_and_pd(_mm_cmpgt_pd(overlap, zero), _mm_mul_pd(overlap, overlap));
@@ -69,27 +95,67 @@ void offer_apart(int32_t f, int32_t h)
     running_best[f] = std::max(running_best[f - 1], held);
 }
 
+// offer_each: the same offers as offer_pairs, one at a time, each with its
+// shared gain from the sparse plan's tree.
+void offer_each(int32_t first, int32_t end, double from, int32_t left, int32_t right, int32_t limit)
+{
+    for (int32_t i = first; i < end; ++i) {
+        if (left_at[i] <= left || left_at[i] > limit || offered_right_at[i] <= right)
+            continue;
+        double overlap = right - left_at[i] > 0 ? static_cast<double>(right - left_at[i]) : 0.0;
+        double offer = from + base_at[i] - static_cast<double>(shared_at(i)) + overlap * overlap * 0.25;
+        best_at[i] = std::max(offer, best_at[i]);
+    }
+}
+
+// The stones offer in ascending order of right end, so a block that ends
+// nowhere past one of them ends nowhere past any later one: it is dropped
+// for good. next_live[k] leads to the first block from k on not yet
+// dropped (block_count at the end), its paths cut short as they are walked.
+int32_t next_live[block_count + 1];
+
+int32_t live_from(int32_t k)
+{
+    int32_t root = k;
+    while (next_live[root] != root)
+        root = next_live[root];
+    while (next_live[k] != root) {
+        int32_t next = next_live[k];
+        next_live[k] = root;
+        k = next;
+    }
+    return root;
+}
+
 // offer_from offers h's chain to positions after its run of left ends up to
-// `end`, block by block, skipping each block that ends nowhere past h.
-void offer_from(int32_t h, int32_t end, int32_t limit)
+// `end`, block by block, dropping each block that ends nowhere past h.
+void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     const Stone& s = stones[h];
     int32_t first = left_run_end[position_of[h]] + 1;
     double best = best_at[position_of[h]];
-    for (int32_t k = first / block_size; k * block_size < end; ++k) {
-        if (block_max_right[k] <= s.right_end)
+    end = std::min(end, plan.offered_end);
+    for (int32_t k = live_from(first / block_size); k * block_size < end; k = live_from(k + 1)) {
+        if (block_max_right[k] <= s.right_end) {
+            next_live[k] = k + 1;
             continue;
+        }
         int32_t from = k * block_size > first ? k * block_size : first;
         int32_t to = (k + 1) * block_size < end ? (k + 1) * block_size : end;
-        offer_pairs(from, to, best - block_shared(k), s.left_end, s.right_end, limit);
+        if (plan.sparse)
+            offer_each(from, to, best, s.left_end, s.right_end, limit);
+        else
+            offer_pairs(from, to, best - static_cast<double>(block_shared(k)), s.left_end, s.right_end, limit);
     }
 }
 
-void add_shared_run(int32_t f)
+void add_shared_run(int32_t f, const OfferPlan& plan)
 {
     int32_t n = stone_count;
-    for (int32_t g = f; g <= n && right_in_order[g - 1] == right_in_order[f - 1]; ++g)
-        add_shared_prefix(left_run_end[position_of[by_right[g]]], stones[by_right[g]].gain);
+    for (int32_t g = f; g <= n && right_in_order[g - 1] == right_in_order[f - 1]; ++g) {
+        int32_t last = left_run_end[position_of[by_right[g]]], gain = stones[by_right[g]].gain;
+        plan.sparse ? add_shared_point(last, gain) : add_shared_prefix(last, gain);
+    }
 }
 
 }  // namespace
@@ -101,20 +167,35 @@ void extend_chains_fast()
     int32_t n = stone_count;
     bool apart_by_maximum = std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
     clear_shared_gains();
+    OfferPlan plan = choose_pulls(apart_by_maximum);
+    find_copies();
+    for (int32_t k = 0; k <= block_count; ++k)
+        next_live[k] = k;
     running_best[0] = -DBL_MAX;
     int32_t starts_after = 0;  // first position whose left end exceeds h's right end
+    int32_t entered = 1;       // the chains before by_right[entered] are in the tree
     for (int32_t f = 1; f <= n; ++f) {
         int32_t h = by_right[f];
-        if (f == 1 || right_in_order[f - 2] != right_in_order[f - 1])
-            add_shared_run(f);
+        if (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]) {
+            if (plan.shared)
+                add_shared_run(f, plan);
+            for (; plan.pulls && entered < f; ++entered)
+                if (first_copy[position_of[by_right[entered]]] == position_of[by_right[entered]])
+                    insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
+        }
+        bool speaks = first_to_speak(position_of[h]);
         if (!apart_by_maximum) {
-            offer_from(h, n, INT32_MAX);
+            if (speaks)
+                offer_from(h, n, INT32_MAX, plan);
             continue;
         }
+        if (pulled_at[position_of[h]])
+            pull(position_of[h]);
         offer_apart(f, h);
         while (starts_after < n && left_at[starts_after] <= stones[h].right_end)
             ++starts_after;
-        offer_from(h, starts_after, stones[h].right_end);
+        if (speaks)
+            offer_from(h, starts_after, stones[h].right_end, plan);
     }
     store_shared_gains();
 }

@@ -2,8 +2,10 @@
 // and right(d) <= right(b). Stones are taken by descending left end, a run of
 // equal left ends at a time; each run first enters its gains into a Fenwick
 // tree over by_right positions, then asks for the sum up to the last position
-// of its right end. Each sum so formed, in a node or in a query, is a sum
-// over distinct stones, as in the steps, so it fits where theirs do.
+// of its right end. A node's sum is one the steps never form, so the tree
+// is 64-bit.
+#include <climits>
+
 #include "fast_tables.h"
 
 namespace fast {
@@ -13,7 +15,7 @@ alignas(16) double best_at[padded_stones];
 
 namespace {
 
-int32_t tree[max_stones + 1];         // Fenwick tree over by_right positions 1..N
+int64_t tree[max_stones + 1];         // Fenwick tree over by_right positions 1..N
 int32_t last_of_run[max_stones + 1];  // by stone: last by_right position of its right end
 int32_t place_of[max_stones + 1];     // by stone: its by_right position
 
@@ -34,27 +36,30 @@ void enter(int32_t place, int32_t gain)
         tree[place] += gain;
 }
 
-int32_t sum_up_to(int32_t place)
+int64_t sum_up_to(int32_t place)
 {
-    int32_t sum = 0;
+    int64_t sum = 0;
     for (; place > 0; place -= place & -place)
         sum += tree[place];
     return sum;
 }
 
-// store_single: the value of the chain that holds b alone.
-void store_single(int32_t position, int32_t b, int64_t inside)
+// store_single: the value of the chain that holds b alone; false when
+// the steps would stop on it.
+bool store_single(int32_t position, int32_t b, int64_t inside)
 {
     int64_t square = int64_t{stones[b].radius} * stones[b].radius;
     inside_gain[b] = static_cast<int32_t>(inside);
     base_at[position] = static_cast<double>(inside - square);
     best_at[position] = base_at[position];
+    return inside - square >= INT32_MIN;
 }
 
 }  // namespace
 
-void fill_inside_gains()
+bool fill_inside_gains()
 {
+    bool fit = true;
     fill_right_places();
     for (int32_t end = stone_count; end > 0;) {
         int32_t begin = end - 1;
@@ -63,10 +68,11 @@ void fill_inside_gains()
         for (int32_t i = begin; i < end; ++i)
             enter(place_of[by_left[i + 1]], stones[by_left[i + 1]].gain);
         for (int32_t i = begin; i < end; ++i)
-            store_single(i, by_left[i + 1], sum_up_to(last_of_run[by_left[i + 1]]));
+            fit &= store_single(i, by_left[i + 1], sum_up_to(last_of_run[by_left[i + 1]]));
         end = begin;
     }
     best_value[0] = 0.0;
+    return fit;
 }
 
 }  // namespace fast

@@ -22,35 +22,44 @@ int32_t ended_before[max_stones];
 
 namespace {
 
-int32_t spare[max_stones];
-
-// key: the field with its sign bit flipped, so that the signed order is
-// the unsigned one.
-uint32_t key(int32_t number, int32_t Stone::*field)
-{
-    return static_cast<uint32_t>(stones[number].*field) ^ 0x80000000u;
-}
+// Keys and numbers sorted together, in two sets that take turns.
+uint32_t key_sets[2][max_stones];
+int32_t number_sets[2][max_stones];
 
 // sort_by puts numbers[0..n) in ascending order of `field`, stably, one
-// byte of the key a pass; a pass in which every key has the same byte
-// moves nothing and is left out.
+// byte of the key a pass; the four counts come from one walk over the keys
+// (with the sign bit flipped, so that the signed order is the unsigned
+// one), and a pass in which every key has the same byte is left out.
 void sort_by(int32_t* numbers, int32_t n, int32_t Stone::*field)
 {
-    int32_t *from = numbers, *to = spare;
-    for (int shift = 0; shift < 32; shift += 8) {
-        int32_t count[257] = {};
-        for (int32_t i = 0; i < n; ++i)
-            ++count[(key(from[i], field) >> shift & 0xFF) + 1];
-        if (*std::max_element(count + 1, count + 257) == n)
-            continue;
-        for (int b = 1; b < 257; ++b)
-            count[b] += count[b - 1];
-        for (int32_t i = 0; i < n; ++i)
-            to[count[key(from[i], field) >> shift & 0xFF]++] = from[i];
-        std::swap(from, to);
+    static int32_t count[4][256];
+    for (auto& bytes : count)
+        std::fill(bytes, bytes + 256, 0);
+    uint32_t* keys = key_sets[0];
+    int32_t* from = number_sets[0];
+    for (int32_t i = 0; i < n; ++i) {
+        uint32_t k = static_cast<uint32_t>(stones[numbers[i]].*field) ^ 0x80000000u;
+        keys[i] = k, from[i] = numbers[i];
+        ++count[0][k & 0xFF], ++count[1][k >> 8 & 0xFF], ++count[2][k >> 16 & 0xFF], ++count[3][k >> 24];
     }
-    if (from != numbers)
-        std::copy(from, from + n, numbers);
+    int set = 0;
+    for (int byte = 0; byte < 4; ++byte) {
+        int32_t* c = count[byte];
+        if (c[keys[0] >> 8 * byte & 0xFF] == n)
+            continue;
+        for (int32_t b = 0, sum = 0; b < 256; ++b) {
+            int32_t here = c[b];
+            c[b] = sum, sum += here;
+        }
+        uint32_t *to_keys = key_sets[1 - set];
+        int32_t *to = number_sets[1 - set];
+        for (int32_t i = 0; i < n; ++i) {
+            int32_t at = c[keys[i] >> 8 * byte & 0xFF]++;
+            to_keys[at] = keys[i], to[at] = from[i];
+        }
+        set = 1 - set, keys = to_keys, from = to;
+    }
+    std::copy(from, from + n, numbers);
 }
 
 void sort_numbers()

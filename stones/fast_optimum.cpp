@@ -1,5 +1,7 @@
 // compute_optimum_fast: the steps' phases, each by a cheaper means of its
-// own file, then the steps' own selection over the same best values.
+// own file, then the steps' own selection over the same best values. The
+// lists and the inside gains are already filled: fast_path_clears needs
+// them to decide.
 #include "fast_path.h"
 #include "fast_tables.h"
 #include "optimum.h"
@@ -16,8 +18,6 @@ void store_best_values()
 
 void compute_optimum_fast()
 {
-    fast::fill_sorted_lists();
-    fast::fill_inside_gains();
     fast::extend_chains_fast();
     store_best_values();
     select_optimum();

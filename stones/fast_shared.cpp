@@ -4,21 +4,26 @@
 // e's run of equal left ends. Here a prefix addition adds to each whole
 // block before the one it ends in (block_part), and to the positions of that
 // one block (local_shared), so the shared gain at a position is the same sum
-// without rewriting every position each time. Every part is a sum over
-// distinct stones, so it fits where the steps' entries fit.
+// without rewriting every position each time. The parts are sums the steps
+// do not form: block parts are 64-bit, local ones exact doubles.
 #include <emmintrin.h>
 
 #include "fast_tables.h"
 
 namespace fast {
 
-int32_t local_shared[padded_stones];
+alignas(16) double local_shared[padded_stones];
 
 namespace {
 
-// Four blocks to a vector, so that a prefix addition costs a quarter of
-// the blocks it covers.
-alignas(16) int32_t block_part[(block_count + 3) / 4 * 4];
+// Two blocks to a vector, so that a prefix addition costs half of the
+// blocks it covers.
+alignas(16) int64_t block_part[(block_count + 1) / 2 * 2];
+
+// The sparse plan's tree: entry at a position's index + 1 holds the gains
+// added up to it, so the shared gain at a position is a suffix sum.
+int64_t point_tree[max_stones + 1];
+int64_t point_total;
 
 }  // namespace
 
@@ -26,18 +31,21 @@ void clear_shared_gains()
 {
     for (int32_t i = 0; i < padded_stones; ++i)
         local_shared[i] = 0;
-    for (int32_t& part : block_part)
+    for (int64_t& part : block_part)
         part = 0;
+    for (int64_t& entry : point_tree)
+        entry = 0;
+    point_total = 0;
 }
 
 void add_shared_prefix(int32_t last, int32_t gain)
 {
     int32_t whole = (last + 1) / block_size;
-    const __m128i gains = _mm_set1_epi32(gain);
+    const __m128i gains = _mm_set1_epi64x(gain);
     int32_t k = 0;
-    for (; k + 4 <= whole; k += 4) {
+    for (; k + 2 <= whole; k += 2) {
         __m128i* part = reinterpret_cast<__m128i*>(block_part + k);
-        _mm_store_si128(part, _mm_add_epi32(_mm_load_si128(part), gains));
+        _mm_store_si128(part, _mm_add_epi64(_mm_load_si128(part), gains));
     }
     for (; k < whole; ++k)
         block_part[k] += gain;
@@ -45,15 +53,42 @@ void add_shared_prefix(int32_t last, int32_t gain)
         local_shared[i] += gain;
 }
 
-int32_t block_shared(int32_t k)
+int64_t block_shared(int32_t k)
 {
     return block_part[k];
 }
 
+void add_shared_point(int32_t last, int32_t gain)
+{
+    point_total += gain;
+    for (int32_t i = last + 1; i <= stone_count; i += i & -i)
+        point_tree[i] += gain;
+}
+
+// shared_at: the gains added at positions from `position` on.
+int64_t shared_at(int32_t position)
+{
+    int64_t before = 0;
+    for (int32_t i = position; i > 0; i -= i & -i)
+        before += point_tree[i];
+    return point_total - before;
+}
+
+// store_shared_gains: the final table, in which every right end has been
+// reached, so the entry at a position is the gain of every stone whose left
+// end is at least the position's: a suffix sum over the runs of equal left
+// ends, the same whether the prefix additions were made or not.
 void store_shared_gains()
 {
+    int64_t total = 0, before = 0, at_run = 0;
     for (int32_t o = 1; o <= stone_count; ++o)
-        shared_gain[o] = block_shared((o - 1) / block_size) + local_shared[o - 1];
+        total += stones[by_left[o]].gain;
+    for (int32_t o = 1; o <= stone_count; ++o) {
+        if (o == 1 || left_at[o - 2] != left_at[o - 1])
+            at_run = total - before;
+        shared_gain[o] = static_cast<int32_t>(at_run);
+        before += stones[by_left[o]].gain;
+    }
 }
 
 }  // namespace fast

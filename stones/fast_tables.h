@@ -7,7 +7,8 @@
 // - Positions past N hold a left end of INT32_MAX and a right end of
 //   INT32_MIN, so no extension test ever takes them.
 // - shared gains are kept per block (block_shared) plus per position
-//   (local_shared); the shared gain at a position is their sum.
+//   (local_shared); the shared gain at a position is their sum. The parts
+//   are sums the steps never form, so they are kept wider than 32 bits.
 // - left_run_end[i] + 1 is the first position whose left end exceeds
 //   position i's; ended_before[i] counts the stones whose right end lies
 //   below position i's left end (the first of them in by_right order).
@@ -24,7 +25,7 @@ constexpr int32_t padded_stones = block_count * block_size;
 
 extern int32_t left_at[padded_stones];
 extern int32_t right_at[padded_stones];
-extern int32_t local_shared[padded_stones];
+alignas(16) extern double local_shared[padded_stones];  // exact: see fast_path.h
 alignas(16) extern double base_at[padded_stones];  // inside_gain less radius squared
 alignas(16) extern double best_at[padded_stones];
 extern int32_t block_max_right[block_count];
@@ -39,16 +40,48 @@ void fill_sorted_lists();
 
 // fill_inside_gains: inside_gain, and each stone's value alone in base_at
 // and best_at (best_value[0] too; the rest of best_value is stored from
-// best_at once the chains are extended).
-void fill_inside_gains();
+// best_at once the chains are extended). False when some stone's inside
+// gain less its radius squared leaves the signed 32-bit range, where the
+// steps stop; the sums are 64-bit, so they are exact whatever the gains.
+bool fill_inside_gains();
 
 // clear_shared_gains, add_shared_prefix, block_shared, store_shared_gains:
 // the shared gains as prefix additions over positions 0..last, the part of
-// them kept for all of block k, and the final table (fast_shared.cpp).
+// them kept for all of block k, and the final table, made afresh
+// (fast_shared.cpp).
 void clear_shared_gains();
 void add_shared_prefix(int32_t last, int32_t gain);
-int32_t block_shared(int32_t k);
+int64_t block_shared(int32_t k);
 void store_shared_gains();
+
+// How the offers are made (fast_pull.cpp). pulls: some stones take theirs
+// from a tree of the chains before them; they are marked in pulled_at, and
+// offered_right_at holds the right ends of the stones still offered to one
+// by one (INT32_MIN for the pulled ones), with each block's largest in
+// block_max_right. shared: some stone offered to one by one can have a
+// shared gain (one with a stone within it that ends before it, or any with
+// a negative radius about); without, the shared parts all stay 0. sparse:
+// those offers are few, and each asks shared_at for its shared gain in
+// place of the blocks' parts. offered_end: 1 + the last position offered
+// to one by one.
+struct OfferPlan {
+    bool pulls, shared, sparse;
+    int32_t offered_end;
+};
+extern bool pulled_at[padded_stones];
+extern int32_t offered_right_at[padded_stones];
+OfferPlan choose_pulls(bool no_negative_radius);
+
+// insert_line enters the chain ending at a position into the tree; pull
+// gives the stone at a position the greatest offer of every chain entered.
+void insert_line(int32_t position, int32_t right);
+void pull(int32_t position);
+
+// add_shared_point, shared_at: the shared gains in a Fenwick tree over the
+// positions, for the sparse plan: a gain for every position up to `last`,
+// and the shared gain at a position (fast_shared.cpp).
+void add_shared_point(int32_t last, int32_t gain);
+int64_t shared_at(int32_t position);
 
 // extend_chains_fast: the extension step over all stones in right-end order.
 void extend_chains_fast();

@@ -29,11 +29,9 @@ double join_cost(int32_t a, int32_t b)
     return static_cast<double>(cost);
 }
 
-namespace {
-
-// fill_lists takes by_left and by_right from two sorts; a third restores
-// number order, after which a stone number is also its position.
-void fill_lists()
+// sort_into_lists takes by_left and by_right from two sorts; a third
+// restores number order, after which a stone number is also its position.
+void sort_into_lists()
 {
     int32_t n = stone_count;
     sort_stones_by(&Stone::left_end);
@@ -44,6 +42,8 @@ void fill_lists()
         by_right[i] = stones[i].number;
     sort_stones_by(&Stone::number);
 }
+
+namespace {
 
 // fill_sentinel makes stone 0 a point just left of every left end: it
 // overlaps nothing and lies within nothing.
@@ -146,7 +146,7 @@ void select_optimum()
 
 void compute_optimum()
 {
-    fill_lists();
+    sort_into_lists();
     fill_sentinel();
     fill_single_chains();
     extend_chains();

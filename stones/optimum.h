@@ -22,6 +22,10 @@ bool lies_within(int32_t a, int32_t b);
 // quarter of the square of the overlap when b starts strictly before a ends.
 double join_cost(int32_t a, int32_t b);
 
+// sort_into_lists fills by_left and by_right by the heap sorts, in the
+// steps' order of equal ends, and leaves the table in number order.
+void sort_into_lists();
+
 // select_optimum sets optimum to the greatest of best_value[1..N], the empty
 // chain's 0 included; the first of equal values wins.
 void select_optimum();

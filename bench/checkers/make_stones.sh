@@ -7,7 +7,7 @@
 #   nested     centres within 100, radii 1000..41000: nearly every pair nests
 #   equal      1000 copies of one interval
 #   staircase  centres 10 apart, radius 6000: every pair overlaps, so every
-#              pair is an extension (the worst case)
+#              pair can extend a chain
 set -euo pipefail
 shape=$1 folder=$2
 mkdir -p "$folder"

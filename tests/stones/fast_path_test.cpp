@@ -1,7 +1,8 @@
 // The fast path against the steps, bit for bit: best values, inside and
 // shared gains, the lists' ends, the sentinel, the optimum and the answer
-// value, on random tables of every shape and at the edges of the 32-bit
-// range, where an input the pre-check clears must never stop in the steps.
+// value, on random tables of every shape, on the generator's shapes and at
+// the edges of the 32-bit range; and the choice of the fast path, which
+// must be exactly the inputs on which the steps run through.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -13,10 +14,12 @@
 #include <climits>
 #include <cstring>
 #include <random>
+#include <sstream>
 
 #include "answer_value.h"
 #include "fast_path.h"
 #include "optimum.h"
+#include "../support/child.h"
 #include "stone_shapes.h"
 
 namespace {
@@ -144,6 +147,59 @@ TEST(FastPath, MatchesStepsOnLargeTables)
     }
 }
 
+void expect_decided(const std::vector<StoneInput>& input, std::mt19937& rng, int kind, int& stops, int& cleared);
+
+// Overlapping stones, every pair of them, that take their offers from a
+// tree, among stones that hold smaller ones and take theirs one by one:
+// equal right ends and touching ends where the two meet.
+TEST(FastPath, MatchesStepsWherePulledAndOfferedStonesMeet)
+{
+    std::mt19937 rng(37);
+    for (int c = 0; c < 12 && !HasFailure(); ++c) {
+        std::vector<StoneInput> input;
+        int32_t n = c < 4 ? max_stones : draw(rng, 40, 300);
+        for (int32_t i = 0; i < n; ++i) {
+            int32_t centre = 10 * i + draw(rng, 0, 3), radius = 1000;
+            if (i > n * 9 / 10 && draw(rng, 0, 4) == 0)
+                radius = draw(rng, 0, 40);  // within its neighbours: they take offers one by one
+            else if (draw(rng, 0, 9) == 0 && !input.empty())
+                centre = input.back().centre + input.back().radius - radius;  // the same right end
+            input.push_back({centre, radius, draw(rng, -200000, 1000000)});
+        }
+        expect_same(input, rng, c % 3);
+    }
+}
+
+// generated: the stones the task's own generator writes for SHAPE.
+std::vector<StoneInput> generated(const std::string& shape, int seed, int n)
+{
+    TempDir here;
+    ChildResult run = run_child({PROGRAM_DIR "/stones_generate", shape, std::to_string(seed), std::to_string(n)},
+                                here.path().string());
+    EXPECT_EQ(run.exit_code, 0) << shape;
+    std::istringstream text(run.out);
+    int count = 0;
+    text >> count;
+    std::vector<StoneInput> out(static_cast<size_t>(count));
+    for (StoneInput& s : out)
+        text >> s.centre >> s.radius >> s.gain;
+    return out;
+}
+
+// Every shape the jury's generator writes, the 32-bit edges of limits
+// included, goes the fast way and gives the steps' bits.
+TEST(FastPath, MatchesStepsOnGeneratorShapes)
+{
+    std::mt19937 rng(31);
+    int stops = 0, cleared = 0;
+    for (const char* shape : {"random", "wide", "chain", "nested", "touching", "equal", "limits", "shared"}) {
+        SCOPED_TRACE(shape);
+        for (int n : {1000, 37, 4})
+            expect_decided(generated(shape, n, n), rng, n % 3, stops, cleared);
+    }
+    EXPECT_EQ(stops, 0);
+}
+
 // Tables where an offer's range ends or begins on an exact end: a touching
 // stone just past the range of two at a time, equal and nested intervals.
 TEST(FastPath, MatchesStepsOnWorkedTables)
@@ -160,60 +216,107 @@ TEST(FastPath, MatchesStepsOnWorkedTables)
             expect_same(table, rng, kind);
 }
 
-// At the edges the pre-check may send an input that would run through to
-// the steps, but never clear one that stops.
-TEST(FastPath, ClearsNoInputThatStops)
+// The decision is exact: the fast path takes every input on which the
+// steps run through, and none on which they stop.
+void expect_decided(const std::vector<StoneInput>& input, std::mt19937& rng, int kind, int& stops, int& cleared)
+{
+    std::vector<int32_t> listed = listing(rng, input.size(), kind);
+    int code = steps_exit_code(input, listed);
+    load_table(input);
+    bool clears = fast_path_clears();
+    SCOPED_TRACE(describe(input));
+    ASSERT_TRUE(code == 0 || code == 215) << "exit code " << code;
+    EXPECT_EQ(clears, code == 0) << "steps' exit code " << code;
+    stops += code == 215;
+    cleared += clears;
+    if (clears && code == 0)
+        expect_same(input, rng, kind);
+}
+
+TEST(FastPath, DecidesExactlyAtTheEdges)
 {
     std::mt19937 rng(13);
     int stops = 0, cleared = 0;
-    for (int c = 0; c < 1000 && !HasFailure(); ++c) {
-        std::vector<StoneInput> input = limit_stones(rng);
-        std::vector<int32_t> listed = listing(rng, input.size(), c % 3);
-        int code = steps_exit_code(input, listed);
-        load_table(input);
-        bool clears = fast_path_clears();
-        SCOPED_TRACE(describe(input));
-        ASSERT_TRUE(code == 0 || code == 215) << "exit code " << code;
-        stops += code == 215;
-        cleared += clears;
-        if (code == 215)
-            EXPECT_FALSE(clears);
-        else if (clears)
-            expect_same(input, rng, c % 3);
-    }
+    for (int c = 0; c < 1000 && !HasFailure(); ++c)
+        expect_decided(limit_stones(rng), rng, c % 3, stops, cleared);
     EXPECT_GT(stops, 150);
     EXPECT_GT(cleared, 150);
 }
 
-TEST(FastPath, PreCheckAtTheBounds)
+// Sums of gains past the range either way, where only the sums the steps
+// form, in their order, decide.
+TEST(FastPath, DecidesExactlyOnOffsetGains)
+{
+    std::mt19937 rng(23);
+    int stops = 0, cleared = 0;
+    for (int c = 0; c < 600 && !HasFailure(); ++c)
+        expect_decided(offset_stones(rng, c < 20 ? draw(rng, 100, 400) : draw(rng, 2, 12)), rng, c % 3, stops,
+                       cleared);
+    EXPECT_GT(stops, 100);
+    EXPECT_GT(cleared, 100);
+}
+
+// Stones of one interval: the steps' running sum of those ending at its
+// right end takes them in the heap sort's order of equal left ends, so
+// whether it passes the top depends on that order, not on the numbers.
+TEST(FastPath, DecidesInTheStepsOrderOfEqualIntervals)
+{
+    const int32_t big = 1 << 30;
+    std::vector<int32_t> gains = {-big, -big, big, big, big};
+    std::mt19937 rng(29);
+    int stops = 0, cleared = 0;
+    do {
+        std::vector<StoneInput> input;
+        for (int32_t g : gains)
+            input.push_back({3, 2, g});
+        input.push_back({9, 1, -3});  // a stone apart, so the runs have more than one end
+        expect_decided(input, rng, 1, stops, cleared);
+    } while (std::next_permutation(gains.begin(), gains.end()) && !HasFailure());
+    EXPECT_GT(stops, 0);
+    EXPECT_GT(cleared, 0);
+}
+
+TEST(FastPath, DecisionAtTheBounds)
 {
     struct Row {
         const char* name;
         std::vector<StoneInput> stones;
-        bool clears, stops;
+        bool stops;
     };
-    const int32_t largest_square = 46340 * 46340;
+    const int32_t largest_square = 46340 * 46340, big = 1 << 30;
     const Row rows[] = {
-        {"gains sum to the top", {{0, 0, INT_MAX - 1}, {9, 0, 1}}, true, false},
-        {"gains sum past the top", {{0, 0, INT_MAX}, {5, 0, 1}}, false, true},
-        {"past the top, yet no partial sum of the steps is", {{0, 0, INT_MAX}, {10, 0, -5}, {20, 0, 5}}, false, false},
-        {"negative gains to the bottom", {{0, 0, INT_MIN + 1}, {9, 0, -1}}, true, false},
-        {"inside gain less the square at the bottom", {{0, 46340, INT_MIN + largest_square}}, true, false},
-        {"inside gain less the square past it", {{0, 46340, INT_MIN + largest_square - 1}}, false, true},
-        {"largest radius", {{0, 46340, 0}, {5, -46340, 0}}, true, false},
-        {"radius past it", {{0, 46341, 0}}, false, true},
-        {"negative radius past it", {{0, -46341, 0}}, false, true},
-        {"sentinel at the bottom", {{INT_MIN + 2, 1, 0}}, true, false},
-        {"sentinel past it", {{INT_MIN + 1, 1, 0}}, false, true},
-        {"largest overlap of two largest radii", {{0, 46340, 5}, {1, 46340, 5}}, true, false},
+        {"gains sum to the top", {{0, 0, INT_MAX - 1}, {9, 0, 1}}, false},
+        {"gains sum past the top", {{0, 0, INT_MAX}, {5, 0, 1}}, true},
+        {"past the top, yet no sum the steps form is", {{0, 0, INT_MAX}, {10, 0, -5}, {20, 0, 5}}, false},
+        {"past the bottom, yet no sum the steps form is", {{0, 0, INT_MIN}, {10, 0, 5}, {20, 0, -5}}, false},
+        {"negative gains to the bottom", {{0, 0, INT_MIN + 1}, {9, 0, -1}}, false},
+        {"inside gain less the square at the bottom", {{0, 46340, INT_MIN + largest_square}}, false},
+        {"inside gain less the square past it", {{0, 46340, INT_MIN + largest_square - 1}}, true},
+        {"inside gain less the square past it, the sums past the range",
+         {{0, 46340, INT_MIN + largest_square - 1}, {100000, 0, INT_MIN}, {200000, 0, INT_MAX}}, true},
+        {"largest radius", {{0, 46340, 0}, {5, -46340, 0}}, false},
+        {"radius past it", {{0, 46341, 0}}, true},
+        {"negative radius past it", {{0, -46341, 0}}, true},
+        {"sentinel at the bottom", {{INT_MIN + 2, 1, 0}}, false},
+        {"sentinel past it", {{INT_MIN + 1, 1, 0}}, true},
+        {"largest overlap of two largest radii", {{0, 46340, 5}, {1, 46340, 5}}, false},
+        // Within a stone the steps add in number order: the first passes
+        // the top, the second does not, though both end at the same sum.
+        {"inside sum, in number order past the top", {{-1, 1, big}, {1, 1, big}, {0, 2, -big}}, true},
+        {"inside sum, in number order within", {{0, 2, -big}, {-1, 1, big}, {1, 1, big}}, false},
+        // The running shared sum of the stones ending at 10 (stone 3 holds
+        // the other two) passes the top though every inside sum fits.
+        {"running sum of shared gains", {{6, 0, -5}, {7, 3, 1}, {5, 5, INT_MAX}}, true},
+        {"shared gain entry", {{0, 0, INT_MAX}, {5, 0, 1}}, true},
+        {"shared gain entry just fits", {{0, 0, INT_MAX - 1}, {5, 0, 1}}, false},
     };
     std::mt19937 rng(17);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(steps_exit_code(r.stones, {}), r.stops ? 215 : 0);
         load_table(r.stones);
-        EXPECT_EQ(fast_path_clears(), r.clears);
-        if (r.clears)
+        EXPECT_EQ(fast_path_clears(), !r.stops);
+        if (!r.stops)
             expect_same(r.stones, rng, 1);
     }
 }

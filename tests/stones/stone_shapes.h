@@ -104,6 +104,20 @@ inline std::vector<StoneInput> limit_stones(std::mt19937& rng)
     return out;
 }
 
+// offset_stones: gains near +-2^30 on a crowded line, so that the positive
+// and the negative gains each add up past the range while the sums the
+// steps form may stay within it or leave it, depending on where the stones
+// lie and, for equal intervals, in which order the steps meet them.
+inline std::vector<StoneInput> offset_stones(std::mt19937& rng, int32_t n)
+{
+    std::vector<StoneInput> out(static_cast<size_t>(n));
+    for (StoneInput& s : out) {
+        int32_t big = (1 << 30) + draw(rng, -3, 3);
+        s = {draw(rng, -6, 6), draw(rng, 0, 3), draw(rng, 0, 3) ? (draw(rng, 0, 1) ? big : -big) : draw(rng, -9, 9)};
+    }
+    return out;
+}
+
 inline std::string describe(const std::vector<StoneInput>& stones)
 {
     // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict) inside the

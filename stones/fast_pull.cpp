@@ -1,0 +1,155 @@
+// Offers pulled, not pushed: a stone r takes the best offer of every stone
+// before it at once, from a Li Chao tree, instead of each of them offering
+// its chain to r in turn.
+//
+// It applies to r when no radius is negative and no stone lies within r
+// but ends before it (left end at least r's, right end below r's). Then
+// every stone h that can come before r is exactly one with a smaller right
+// end, so one already taken in right-end order (h starts before r: else it
+// would lie within r); no stone lies within both (such a stone would lie
+// within r), so the shared gain is 0; and h's offer is
+//     best(h) + max(0, right(h) - left(r))^2 / 4 + (inside(r) - radius(r)^2),
+// the apart ones included (overlap 0, full cost). As functions of x =
+// left(r), the difference of two such offers is continuous and never
+// increases (linear while both overlap, then a parabola, then constant),
+// so two of them cross at most once, and the tree's maximum at left(r) is
+// the greatest offer. Every value is exact (fast_path.h), so the maximum
+// is what the steps reach by taking the offers one by one.
+//
+// The tree costs a few hundred instructions a stone; it is used when the
+// pushes it saves, one per stone overlapping r from the left, cost more.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "fast_tables.h"
+
+namespace fast {
+
+int32_t offered_right_at[padded_stones];
+bool pulled_at[padded_stones];
+
+namespace {
+
+constexpr int32_t tree_nodes = 4 * max_stones;
+
+struct Line {
+    double best;   // best value of the stone's chain
+    double right;  // its right end
+};
+
+Line lines[tree_nodes];
+bool used[tree_nodes];
+int32_t suffix_min_right[max_stones];
+
+double value(const Line& l, int32_t position)
+{
+    double overlap = std::max(0.0, l.right - left_at[position]);
+    return l.best + overlap * overlap * 0.25;
+}
+
+// holds_earlier: a stone lies within the one at `position` and ends before it.
+bool holds_earlier(int32_t position) { return suffix_min_right[left_run_end[position]] < right_at[position]; }
+
+// pushes_saved: for a stone that can be pulled, the offers it would take
+// one by one (the stones overlapping it from the left); else -1.
+int64_t pushes_saved(int32_t position, int32_t before_run)
+{
+    return holds_earlier(position) ? -1 : before_run - ended_before[position];
+}
+
+}  // namespace
+
+OfferPlan choose_pulls(bool no_negative_radius)
+{
+    int32_t n = stone_count;
+    std::fill(pulled_at, pulled_at + padded_stones, false);
+    std::copy(right_at, right_at + padded_stones, offered_right_at);
+    for (int32_t i = n - 1, low = INT32_MAX; i >= 0; --i)
+        suffix_min_right[i] = low = std::min(low, right_at[i]);
+    if (!no_negative_radius)
+        return {false, true, false, n};
+    // Every offer one by one, and those a tree would take instead.
+    int64_t offers = 0, saved = 0;
+    int32_t candidates = 0;
+    for (int32_t f = 1, run = 1; f <= n; ++f) {
+        if (f > 1 && right_in_order[f - 2] != right_in_order[f - 1])
+            run = f;
+        int32_t i = position_of[by_right[f]];
+        offers += run - 1 - ended_before[i];
+        int64_t pushes = pushes_saved(i, run - 1);
+        if (pushes > 0)
+            saved += pushes, ++candidates;
+    }
+    constexpr int64_t push_cost = 8, line_cost = 250, pull_cost = 120;
+    bool pulls = saved * push_cost > n * line_cost + candidates * pull_cost;
+    bool shared = false;
+    for (int32_t f = 1, run = 1; f <= n; ++f) {
+        if (f > 1 && right_in_order[f - 2] != right_in_order[f - 1])
+            run = f;
+        int32_t i = position_of[by_right[f]];
+        if (pulls && pushes_saved(i, run - 1) > 0) {
+            pulled_at[i] = true;
+            offered_right_at[i] = INT32_MIN;  // no offer is pushed to it
+        }
+        shared |= !pulled_at[i] && holds_earlier(i);
+    }
+    if (pulls) {
+        offers -= saved;
+        for (int32_t k = 0; k < block_count; ++k)
+            block_max_right[k] = *std::max_element(offered_right_at + k * block_size,
+                                                   offered_right_at + (k + 1) * block_size);
+        std::fill(used, used + tree_nodes, false);
+    }
+    // A prefix addition to the blocks costs as much as some dozen offers;
+    // with few offers the shared gain of each is asked of a Fenwick tree.
+    int32_t offered_end = n;
+    while (offered_end > 0 && pulled_at[offered_end - 1])
+        --offered_end;
+    return {pulls, shared, shared && offers < 4 * int64_t{n}, offered_end};
+}
+
+// insert_line: the stone at `position` into the tree over positions 0..N-1,
+// keeping at each node the line that is greater at the node's middle.
+void insert_line(int32_t position, int32_t right)
+{
+    Line l{best_at[position], static_cast<double>(right)};
+    int32_t node = 1, lo = 0, hi = stone_count;
+    for (;;) {
+        if (!used[node]) {
+            lines[node] = l, used[node] = true;
+            return;
+        }
+        int32_t mid = (lo + hi) / 2;
+        if (value(l, mid) > value(lines[node], mid))
+            std::swap(l, lines[node]);
+        if (hi - lo == 1)
+            return;
+        if (value(l, lo) > value(lines[node], lo))
+            node = 2 * node, hi = mid;
+        else if (value(l, hi - 1) > value(lines[node], hi - 1))
+            node = 2 * node + 1, lo = mid;
+        else
+            return;
+    }
+}
+
+void pull(int32_t position)
+{
+    double best = -0x1p1000;
+    int32_t node = 1, lo = 0, hi = stone_count;
+    while (used[node]) {
+        best = std::max(best, value(lines[node], position));
+        if (hi - lo == 1)
+            break;
+        int32_t mid = (lo + hi) / 2;
+        if (position < mid)
+            node = 2 * node, hi = mid;
+        else
+            node = 2 * node + 1, lo = mid;
+    }
+    double& held = best_at[position];
+    held = std::max(held, best + base_at[position]);
+}
+
+}  // namespace fast
