@@ -7,7 +7,11 @@ The committed tree (HEAD) of REPO (default: this repository) is cloned into a te
 whose opening line is ```sh runs there with bash -euo pipefail, from the
 clone's top folder, HOME a temporary folder of its own; the blocks of one
 document run in order, and a document stops at its first failing block.
-Blocks tagged text or console are only shown. Words after `sh`:
+A block tagged console is a transcript: each line that begins "$ " is a
+command, run in order in one bash session (so a `cd` carries on), and the
+lines after it are what it prints, standard error included, compared line by
+line (CR at line ends ignored; a line "..." stands for any number of lines).
+Blocks tagged text are only shown. Words after `sh` or `console`:
 
     needs=mingw        the mingw-w64 cross compiler    (KIT_REQUIRE_WINE=1: required)
     needs=wine         the cross compiler and Wine     (KIT_REQUIRE_WINE=1: required)
@@ -54,6 +58,64 @@ def blocks(doc: Path):
             raise SystemExit(f"{doc.name}:{start}: the block never ends")
         i += 1
         yield start, language, tags, "\n".join(body) + "\n"
+
+
+def transcript(text: str):
+    """The (command, expected lines) pairs of a console block."""
+    steps = []
+    for line in text.rstrip("\n").split("\n"):
+        if line.startswith("$ "):
+            steps.append((line[2:], []))
+        elif steps:
+            steps[-1][1].append(line)
+        else:
+            raise ValueError(f"output before the first command: {line!r}")
+    return steps
+
+
+def matches(expected, actual) -> bool:
+    """ACTUAL lines against EXPECTED, where a line "..." stands for any lines."""
+    if not expected:
+        return not actual
+    if expected[0] == "...":
+        return any(matches(expected[1:], actual[k:]) for k in range(len(actual) + 1))
+    return bool(actual) and actual[0] == expected[0] and matches(expected[1:], actual[1:])
+
+
+MARK = "\n@@kit-docs-%d@@\n"
+
+
+def console_script(steps) -> str:
+    """One bash session running the steps, each one's output after its mark."""
+    lines = ["kit_docs_status=0"]
+    for i, (command, _) in enumerate(steps):
+        lines.append(f"printf '{MARK % i}'".replace("\n", "\\n"))
+        # $? is the previous command's, as in a terminal, for `echo $?`.
+        lines.append(f"(exit $kit_docs_status); {{ {command}\n}} 2>&1; kit_docs_status=$?")
+    return "\n".join(lines) + "\n"
+
+
+def console_faults(steps, output: str):
+    """What differs between the transcript and the session's OUTPUT, as text lines."""
+    faults = []
+    for i, (command, expected) in enumerate(steps):
+        begin = output.find(MARK % i)
+        if begin < 0:
+            return faults + [f"$ {command}: never reached"]
+        begin += len(MARK % i)
+        end = output.find(MARK % (i + 1), begin)
+        got = output[begin:] if end < 0 else output[begin:end]
+        actual = [line.rstrip("\r") for line in got.split("\n")]
+        while actual and not actual[-1]:
+            actual.pop()
+        want = [line.rstrip() for line in expected]
+        while want and not want[-1]:
+            want.pop()
+        if not matches(want, [line.rstrip() for line in actual]):
+            faults.append(f"$ {command}")
+            faults += ["  shown:"] + [f"    {line}" for line in want]
+            faults += ["  printed:"] + [f"    {line}" for line in actual]
+    return faults
 
 
 def write_tool(folder: Path, name: str, script: str) -> None:
@@ -156,13 +218,14 @@ def main() -> int:
         tools.mkdir()
         home.mkdir()
         missing = judge_tools(tools)
-        env = dict(os.environ, HOME=str(home), PATH=f"{tools}:{os.environ['PATH']}",
+        # ~/.local/bin on the path, as Debian's default profile puts it once it exists.
+        env = dict(os.environ, HOME=str(home), PATH=f"{tools}:{home}/.local/bin:{os.environ['PATH']}",
                    CMAKE_BUILD_PARALLEL_LEVEL=os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", str(os.cpu_count())))
         env.pop("KIT_BUILD_DIR", None)  # the clone builds in its own folders
         deb_before = kit_package_installed()
         for name in names:
             for line, language, tags, text in blocks(clone / name):
-                if language != "sh":
+                if language not in ("sh", "console"):
                     continue
                 where = f"{name}:{line}"
                 skip = why_not(tags, missing)
@@ -171,21 +234,27 @@ def main() -> int:
                     print(f"{'FAILED ' if failure else 'not run'} {where}: {reason}")
                     failed += failure
                     continue
-                log = work / "block.log"
                 started = time.monotonic()
-                with open(log, "wb") as out:
-                    status = subprocess.run(["bash", "-euo", "pipefail", "-c", text], cwd=clone, env=env,
-                                            stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT).returncode
+                if language == "console":
+                    steps = transcript(text)
+                    run = subprocess.run(["bash", "-c", console_script(steps)], cwd=clone, env=env,
+                                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                    faults = console_faults(steps, run.stdout.decode("utf-8", errors="replace"))
+                    report = ["the transcript differs:"] + faults if faults else []
+                else:
+                    run = subprocess.run(["bash", "-euo", "pipefail", "-c", text], cwd=clone, env=env,
+                                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                    tail = run.stdout.decode("utf-8", errors="replace").rstrip("\n").split("\n")[-40:]
+                    report = [f"exit status {run.returncode}; the block:"] + \
+                        [f"  {t}" for t in text.rstrip("\n").split("\n")] + \
+                        ["its output (the end):"] + [f"  {t}" for t in tail] if run.returncode else []
                 seconds = time.monotonic() - started
-                if status == 0:
+                if not report:
                     print(f"ok      {where} ({seconds:.0f} s)")
                     continue
                 failed += 1
-                print(f"FAILED  {where}: exit status {status} after {seconds:.0f} s; the block:")
-                print("".join(f"    {t}\n" for t in text.rstrip("\n").split("\n")), end="")
-                print("  its output (the end):")
-                tail = log.read_bytes().decode("utf-8", errors="replace").rstrip("\n").split("\n")[-40:]
-                print("".join(f"    {t}\n" for t in tail), end="")
+                print(f"FAILED  {where} after {seconds:.0f} s: " + report[0])
+                print("".join(f"    {t}\n" for t in report[1:]), end="")
                 print(f"  the rest of {name} is not run")
                 break
         if not deb_before and kit_package_installed():

@@ -53,7 +53,7 @@ echo never reached > reached
 ```
 MD
 if "$runner" --root "$work/bad" >"$work/out" 2>&1; then fail "a failing command passed"; fi
-grep -q '^FAILED  README.md:4: exit status 1' "$work/out" || fail "the failing block is not named"
+grep -q '^FAILED  README.md:4 after .*: exit status 1' "$work/out" || fail "the failing block is not named"
 grep -q 'the output shows' "$work/out" || fail "the failing block's output is not shown"
 ! grep -q 'README.md:9' "$work/out" || fail "the document went on after a failure"
 
@@ -78,4 +78,29 @@ grep -q "FAILED  README.md:1: problemtools not found at $work/none (KIT_REQUIRE_
 KIT_PROBLEMTOOLS=$work/none "$runner" --root "$work/required" >"$work/out" 2>&1 || fail "an optional tool made it fail"
 grep -q "not run README.md:1: problemtools not found at $work/none (KIT_REQUIRE_PROBLEMTOOLS=1 makes this a failure)" \
   "$work/out" || fail "the skip does not name the switch"
+repo transcripts <<'MD'
+```console
+$ mkdir -p a/b && cd a
+$ ls; false
+b
+$ echo "exit $?"
+exit 1
+$ printf 'one\r\ntwo\r\nthree\r\n'; ls nothing 2>/dev/null || echo "status $?"
+one
+...
+status 2
+```
+MD
+"$runner" --root "$work/transcripts" >"$work/out" 2>&1 || fail "a true transcript failed"
+grep -q '^ok      README.md:1 ' "$work/out" || fail "the transcript was not run"
+
+repo wrong <<'MD'
+```console
+$ echo right >&2
+wrong
+```
+MD
+if "$runner" --root "$work/wrong" >"$work/out" 2>&1; then fail "a false transcript passed"; fi
+grep -q '^FAILED  README.md:1 .*the transcript differs' "$work/out" || fail "the false transcript is not named"
+grep -A1 '  printed:' "$work/out" | grep -q '      right' || fail "what was printed is not shown"
 echo "runner test passed"
