@@ -6,6 +6,8 @@
 # checker forced into the bridge's own process.
 #
 #   bench/bridge/run.sh [BUILD_DIR [RUNS]]
+#
+# Its figure in docs/bridge.md: bench/publish docs/bridge.md bridge -- bench/bridge/run.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${1:-$root/build/default}")

@@ -18,7 +18,9 @@ Blocks tagged text are only shown. Words after `sh` or `console`:
     needs=problemtools `verifyproblem`                 (KIT_REQUIRE_PROBLEMTOOLS=1: required)
     needs=cms-client   `cmsImportTask`                 (KIT_REQUIRE_CMS_CLIENT=1: required)
     system             changes the machine's packages: run only as root with KIT_DOCS_SYSTEM=1
-    long               benchmarks and long runs: run only with KIT_DOCS_LONG=1
+    bench              a benchmark: run only with KIT_DOCS_BENCH=1 (a test
+                       never depends on timings)
+    long               a run of an hour or more: run only with KIT_DOCS_LONG=1
     run-by-ci          never run here (CI runs them itself; scripts/run-tests calls this test)
 
 A block that does not run is named, with the reason; none is left out
@@ -176,7 +178,9 @@ def why_not(tags, missing):
         if tag == "run-by-ci":
             return "run by CI itself, not here", False
         if tag == "long" and os.environ.get("KIT_DOCS_LONG") != "1":
-            return "long: KIT_DOCS_LONG=1 runs it", False
+            return "a long run: KIT_DOCS_LONG=1 runs it", False
+        if tag == "bench" and os.environ.get("KIT_DOCS_BENCH") != "1":
+            return "a benchmark: KIT_DOCS_BENCH=1 runs it", False
         if tag == "system" and not (os.environ.get("KIT_DOCS_SYSTEM") == "1" and os.geteuid() == 0):
             return "changes this machine's packages: runs as root with KIT_DOCS_SYSTEM=1", False
         if tag.startswith("needs="):
@@ -187,7 +191,7 @@ def why_not(tags, missing):
                     switch = REQUIRED_BY[need]
                     required = os.environ.get(switch) == "1"
                     return f"{missing[need]} ({switch}=1 {'is set' if required else 'makes this a failure'})", required
-        elif tag not in ("long", "system"):
+        elif tag not in ("long", "bench", "system"):
             return f"unknown tag '{tag}'", True
     return None
 

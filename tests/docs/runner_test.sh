@@ -34,10 +34,10 @@ false
 test -f made/inside && test -z "$(ls -A "$HOME")"
 ```
 MD
-KIT_DOCS_LONG=0 "$runner" --root "$work/good" >"$work/out" 2>&1 || fail "a good README failed"
+KIT_DOCS_LONG=0 KIT_DOCS_BENCH=0 "$runner" --root "$work/good" >"$work/out" 2>&1 || fail "a good README failed"
 grep -q '^ok      README.md:1 ' "$work/out" || fail "block at line 1 not run"
 grep -q '^ok      README.md:13 ' "$work/out" || fail "block at line 13 not run from the top folder, with a fresh HOME"
-grep -q '^not run README.md:7: long' "$work/out" || fail "long block not named"
+grep -q '^not run README.md:7: a long run' "$work/out" || fail "long block not named"
 grep -q '^not run README.md:10: run by CI' "$work/out" || fail "run-by-ci block not named"
 
 repo bad <<'MD'
