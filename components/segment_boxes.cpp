@@ -22,7 +22,6 @@
 // (block_touch.h), else the box steps in SSE2 and the orientation steps of
 // segments_touch itself.
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "segment_boxes.h"
@@ -128,7 +127,7 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
         const int p0 = blk * Boxes::block;
         const Hits hits = block_hits(b, probe, p0);
         for (unsigned left = hits.touch | hits.far; left != 0; left &= left - 1) {
-            const int k = std::countr_zero(left);
+            const int k = __builtin_ctz(left);  // left != 0; std::countr_zero is C++20
             const int16_t j = b.segment[p0 + k];
             if (hits.touch >> k & 1 || ends_straddle(table.segments[i], table.segments[j])) {
                 set_label(table, j, c);

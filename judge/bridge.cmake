@@ -3,6 +3,7 @@
 # flow, compiled from the checker's source, and runs it isolated (a child
 # process, or in-process where a sandbox refuses one).
 set(bridge_dir ${CMAKE_CURRENT_LIST_DIR})
+include(${bridge_dir}/sources.cmake)
 
 add_library(judge_bridge STATIC
   ${bridge_dir}/front.cpp
@@ -11,12 +12,8 @@ add_library(judge_bridge STATIC
   ${bridge_dir}/testlib_front.cpp
   ${bridge_dir}/kattis_front.cpp
   ${bridge_dir}/cms_front.cpp
-  ${bridge_dir}/ejudge_front.cpp)
-if(WIN32)
-  target_sources(judge_bridge PRIVATE ${bridge_dir}/checker_run_win32.cpp)
-else()
-  target_sources(judge_bridge PRIVATE ${bridge_dir}/checker_run_posix.cpp ${bridge_dir}/in_process_run.cpp)
-endif()
+  ${bridge_dir}/ejudge_front.cpp
+  ${KIT_BRIDGE_RUN_SOURCES})
 target_include_directories(judge_bridge PUBLIC ${bridge_dir})
 target_link_libraries(judge_bridge PUBLIC judge_core kit_runtime)
 

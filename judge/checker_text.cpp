@@ -6,6 +6,15 @@ namespace {
 
 constexpr std::size_t max_frame_lines = 257;
 
+// starts_with and ends_with of their own: the bridge also builds as one file
+// under C++17 (the judges' compilers' default), which lacks the members.
+bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+bool ends_with(std::string_view s, std::string_view suffix)
+{
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_upper_hex(std::string_view s, std::size_t n)
@@ -21,7 +30,7 @@ bool is_upper_hex(std::string_view s, std::size_t n)
 // address_line: "  0x" and eight upper-case hex digits.
 std::optional<std::string_view> address_line(std::string_view line)
 {
-    if (!line.starts_with("  0x") || !is_upper_hex(line.substr(4), 8))
+    if (!starts_with(line, "  0x") || !is_upper_hex(line.substr(4), 8))
         return std::nullopt;
     return line.substr(4);
 }
@@ -53,7 +62,7 @@ bool Lines::take_if(std::string_view expected)
 
 std::optional<int32_t> parse_int(std::string_view text, int32_t lo, int32_t hi)
 {
-    bool negative = text.starts_with('-');
+    bool negative = starts_with(text, "-");
     std::string_view digits = text.substr(negative ? 1 : 0);
     if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && (digits.size() > 1 || negative)))
         return std::nullopt;
@@ -73,7 +82,7 @@ bool is_fixed_real(std::string_view text)
 {
     // Two decimals in fixed form carry at most 36 integer digits; larger
     // values switch to the scientific form.
-    std::string_view s = text.substr(text.starts_with('-') ? 1 : 0);
+    std::string_view s = text.substr(starts_with(text, "-") ? 1 : 0);
     std::size_t point = s.find('.');
     if (point == std::string_view::npos || point == 0 || point > 36 || s.size() != point + 3)
         return false;
@@ -87,7 +96,7 @@ bool is_fixed_real(std::string_view text)
 
 std::optional<std::string_view> between(std::string_view line, std::string_view prefix, std::string_view suffix)
 {
-    if (line.size() < prefix.size() + suffix.size() || !line.starts_with(prefix) || !line.ends_with(suffix))
+    if (line.size() < prefix.size() + suffix.size() || !starts_with(line, prefix) || !ends_with(line, suffix))
         return std::nullopt;
     return line.substr(prefix.size(), line.size() - prefix.size() - suffix.size());
 }
@@ -96,7 +105,7 @@ std::optional<unsigned> parse_report(std::string_view text)
 {
     Lines lines(text);
     std::string_view head, line;
-    if (!lines.take(head) || !head.starts_with("Runtime error "))
+    if (!lines.take(head) || !starts_with(head, "Runtime error "))
         return std::nullopt;
     head.remove_prefix(14);
     std::size_t at = head.find(" at 0x");

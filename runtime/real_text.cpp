@@ -13,7 +13,6 @@
 #include "real_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -33,9 +32,21 @@ constexpr uint16_t sign_bit = 0x8000;
 constexpr uint16_t exponent_ones = 0x7FFF;
 constexpr uint64_t integer_bit = uint64_t{1} << 63;
 
+// The bits are copied, not cast: the kit also builds under C++17, where
+// std::bit_cast is missing.
 long double from_bits(uint16_t sign_exponent, uint64_t mantissa)
 {
-    return std::bit_cast<long double>(ExtendedBits{mantissa, sign_exponent, {}});
+    ExtendedBits bits{mantissa, sign_exponent, {}};
+    long double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+ExtendedBits bits_of(long double v)
+{
+    ExtendedBits bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
 }
 
 // Format: what a kind shows. The margin absorbs the rounding of the quotient
@@ -263,7 +274,7 @@ ShortString real_to_text(long double v, RealKind kind, int32_t width, int32_t de
     const Format& format = format_of(kind);
     if (width == no_width)
         width = format.default_width;
-    ExtendedBits bits = std::bit_cast<ExtendedBits>(v);
+    ExtendedBits bits = bits_of(v);
     ShortString text;
     if ((bits.sign_exponent & exponent_ones) == exponent_ones) {
         bool nan = (bits.mantissa & ~integer_bit) != 0;

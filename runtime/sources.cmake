@@ -9,12 +9,15 @@ set(KIT_RUNTIME_SOURCES
   real_text.cpp
   text_file.cpp)
 set(KIT_RUNTIME_OPTIONS "")
+# The platform files apart as well: the one-file checker sources carry both.
 if(WIN32)
-  list(APPEND KIT_RUNTIME_SOURCES platform_win32.cpp platform_win32_faults.cpp)
+  set(KIT_RUNTIME_PLATFORM_SOURCES platform_win32.cpp platform_win32_faults.cpp)
 else()
-  list(APPEND KIT_RUNTIME_SOURCES platform_posix.cpp platform_posix_faults.cpp platform_posix_stack.cpp)
+  set(KIT_RUNTIME_PLATFORM_SOURCES platform_posix.cpp platform_posix_faults.cpp platform_posix_stack.cpp)
   # Frames larger than a page are probed page by page, so that a stack
   # overflow lands in the guard below the stack however large the frame.
   list(APPEND KIT_RUNTIME_OPTIONS -fstack-clash-protection)
 endif()
+list(TRANSFORM KIT_RUNTIME_PLATFORM_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 list(TRANSFORM KIT_RUNTIME_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+list(APPEND KIT_RUNTIME_SOURCES ${KIT_RUNTIME_PLATFORM_SOURCES})

@@ -7,8 +7,24 @@ if(WIN32)
   add_compile_options(-fexceptions -funwind-tables -fasynchronous-unwind-tables)
 endif()
 
-# kit_task_tools(target...): the strict line reader and plain-byte standard
-# streams, shared by both tasks' tools.
+# kit_number_readers: the two layouts of an input file, strict and lenient,
+# under each task's input rules (the validators' and the bridge's).
+if(NOT TARGET kit_number_readers)
+  set(common ${CMAKE_CURRENT_LIST_DIR})
+  add_library(kit_number_readers STATIC ${common}/number_reader.cpp ${common}/strict_lines.cpp
+                                        ${common}/lenient_numbers.cpp)
+  target_include_directories(kit_number_readers PUBLIC ${common})
+endif()
+
+# kit_input_rules(target source): a task's input rules as a library.
+function(kit_input_rules target source)
+  add_library(${target} STATIC ${source})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC kit_number_readers)
+endfunction()
+
+# kit_task_tools(target...): the shared headers and plain-byte standard
+# streams, for both tasks' tools.
 function(kit_task_tools)
   foreach(tool ${ARGN})
     target_include_directories(${tool} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})

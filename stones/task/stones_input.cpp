@@ -1,0 +1,90 @@
+#include "stones_input.h"
+
+#include <string>
+
+#include "lenient_numbers.h"
+#include "strict_lines.h"
+
+namespace {
+
+constexpr int64_t lowest = INT32_MIN, highest = INT32_MAX;
+constexpr int64_t max_radius = 46340;  // 46341 squared is above 2^31 - 1
+
+bool read_stone(NumberReader& in, InputStone& s)
+{
+    int64_t v[3] = {0, 0, 0};
+    if (!in.record(v, lowest, highest))
+        return false;
+    s = {v[0], v[1], v[2]};
+    if (s.radius < 0)
+        return in.fail("radius " + std::to_string(s.radius) + " is negative");
+    if (s.radius > max_radius)
+        return in.fail("radius " + std::to_string(s.radius) + " is above 46340: its square leaves 32 bits");
+    if (s.right() > highest)
+        return in.fail("right end " + std::to_string(s.right()) + " is above 2147483647");
+    if (s.left() <= lowest)
+        return in.fail("left end " + std::to_string(s.left()) + " is below -2147483647");
+    return true;
+}
+
+// check_values: each stone's value alone, at its own line.
+void check_values(NumberReader& in, const std::vector<InputStone>& stones, const std::vector<int64_t>& lines)
+{
+    for (size_t b = 0; b < stones.size(); ++b) {
+        int64_t inside = 0;
+        for (const InputStone& d : stones)
+            if (stones[b].left() <= d.left() && d.right() <= stones[b].right())
+                inside += d.gain;
+        int64_t alone = inside - stones[b].radius * stones[b].radius;
+        if (alone < lowest) {
+            in.fail_at(lines[b], "the gains within this stone less its radius squared come to " +
+                                     std::to_string(alone) + ", below -2147483648");
+            return;
+        }
+    }
+}
+
+bool read_stones(NumberReader& in, std::vector<InputStone>& stones, std::vector<int64_t>& lines)
+{
+    int64_t n = 0;
+    if (!read_count(in, 1000, n))
+        return false;
+    int64_t positive = 0, negative = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        InputStone s{};
+        if (!read_stone(in, s))
+            return false;
+        stones.push_back(s);
+        lines.push_back(in.line());
+        (s.gain > 0 ? positive : negative) += s.gain;
+        if (positive > highest)
+            return in.fail("the positive gains so far add up to " + std::to_string(positive) + ", above 2147483647");
+        if (negative < lowest)
+            return in.fail("the negative gains so far add up to " + std::to_string(negative) + ", below -2147483648");
+    }
+    return in.at_end();
+}
+
+}  // namespace
+
+StonesInput read_stones_input(NumberReader& in)
+{
+    StonesInput out;
+    std::vector<int64_t> lines;
+    if (read_stones(in, out.stones, lines))
+        check_values(in, out.stones, lines);
+    out.fault = in.fault();
+    return out;
+}
+
+StonesInput stones_input_strict(std::string_view text)
+{
+    StrictLines in(text);
+    return read_stones_input(in);
+}
+
+StonesInput stones_input_lenient(std::string_view text)
+{
+    LenientNumbers in(text);
+    return read_stones_input(in);
+}
