@@ -3,10 +3,11 @@
 
     tests/docs/run.py [--root REPO] [DOC...]   (default: README.md, then docs/*.md)
 
-The committed tree (HEAD) of REPO (default: this repository) is cloned into a temporary folder. Each fenced block
-whose opening line is ```sh runs there with bash -euo pipefail, from the
-clone's top folder, HOME a temporary folder of its own; the blocks of one
+The committed tree (HEAD) of REPO (default: this repository) is cloned into
+a temporary folder. Each fenced block whose opening line is ```sh runs there
+with bash -euo pipefail, from the clone's top folder, HOME a temporary folder of its own; the blocks of one
 document run in order, and a document stops at its first failing block.
+README.md always runs first, since the other documents build on its set-up.
 A block tagged console is a transcript: each line that begins "$ " is a
 command, run in order in one bash session (so a `cd` carries on), and the
 lines after it are what it prints, standard error included, compared line by
@@ -216,8 +217,9 @@ def main() -> int:
         clone = work / "kit"
         subprocess.run(["git", "clone", "--quiet", "--no-checkout", str(ROOT), str(clone)], check=True)
         subprocess.run(["git", "-C", str(clone), "checkout", "--quiet", "--detach", head], check=True)
-        names = [Path(d) for d in args] or \
-            [Path("README.md")] + sorted(p.relative_to(clone) for p in (clone / "docs").glob("*.md"))
+        names = [Path(d) for d in args] or sorted(p.relative_to(clone) for p in (clone / "docs").glob("*.md"))
+        # The docs are read after the README: its set-up (the build, the install) comes first.
+        names = [Path("README.md")] + [n for n in names if n != Path("README.md")]
         tools, home = work / "tools", work / "home"
         tools.mkdir()
         home.mkdir()
