@@ -7,6 +7,7 @@ include(${bridge_dir}/sources.cmake)
 
 add_library(judge_bridge STATIC
   ${bridge_dir}/front.cpp
+  ${bridge_dir}/jury_input.cpp
   ${bridge_dir}/time_limit.cpp
   ${bridge_dir}/private_file.cpp
   ${bridge_dir}/testlib_front.cpp
@@ -15,7 +16,7 @@ add_library(judge_bridge STATIC
   ${bridge_dir}/ejudge_front.cpp
   ${KIT_BRIDGE_RUN_SOURCES})
 target_include_directories(judge_bridge PUBLIC ${bridge_dir})
-target_link_libraries(judge_bridge PUBLIC judge_core kit_runtime)
+target_link_libraries(judge_bridge PUBLIC judge_core kit_runtime stones_input_rules components_input_rules)
 
 # Each bridge links its checker's own main flow, the object the checker is
 # built from (stones_flow, components_flow).

@@ -7,6 +7,7 @@
 int main(int argc, char** argv)
 {
     judge::enter_checker_if_asked(argc, argv);  // Windows: this process is the checker run
+    judge::bridge_signals();
     judge::binary_standard_streams();
     return judge::BRIDGE_FRONT({judge::Task::BRIDGE_TASK, BRIDGE_NAME}, argc, argv);
 }

@@ -41,6 +41,9 @@ CheckerRun run_checker(const std::string& input, const std::string& answer, cons
 // Elsewhere, and in the bridge itself, it returns at once.
 void enter_checker_if_asked(int argc, char** argv);
 
+// bridge_signals sets the bridge's own signal dispositions, once at start.
+void bridge_signals();
+
 // time_limit_setting reads KIT_CHECK_TIME_LIMIT (seconds, default 10). A
 // value that is no positive number of seconds up to an hour is refused:
 // false, with the reason in error.

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,11 +35,16 @@ int millis_left(double deadline)
 }
 
 // start_child forks; the child becomes the checker and never returns here.
+// It dies with the bridge, however the bridge ends: a checker left running
+// after a judge killed the bridge would hold the judge's files and time.
 pid_t start_child(int out, char** argv)
 {
+    pid_t parent = getpid();
     pid_t pid = fork();
     if (pid != 0)
         return pid;
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+        _exit(127);
     int none = open("/dev/null", O_RDONLY);
     if (none < 0 || dup2(none, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0)
         _exit(127);
@@ -153,5 +159,12 @@ CheckerRun run_checker(const std::string& input, const std::string& answer, cons
 }
 
 void enter_checker_if_asked(int, char**) {}
+
+void bridge_signals()
+{
+    // Under a judge's file-size limit a write past it fails (EFBIG) and is
+    // reported, instead of killing the bridge without a word.
+    signal(SIGXFSZ, SIG_IGN);
+}
 
 }  // namespace judge

@@ -91,6 +91,44 @@ void enter_checker_if_asked(int argc, char** argv)
     program_start(argc, argv);
 }
 
+void bridge_signals() {}
+
+namespace {
+
+// kill_on_close_job: a job whose processes end when its last handle closes,
+// which is when the bridge ends, however it ends: the checker never
+// outlives it. The handle is held for the life of the process.
+HANDLE kill_on_close_job()
+{
+    static HANDLE job = [] {
+        HANDLE made = CreateJobObjectA(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (made != nullptr && !SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+            CloseHandle(made);
+            made = nullptr;
+        }
+        return made;
+    }();
+    return job;
+}
+
+// start_in_job: the child joins the job before it runs a single
+// instruction. A bridge already in a job that refuses a nested one still
+// runs the checker, without the tie.
+BOOL start_in_job(std::string& line, STARTUPINFOA& start, PROCESS_INFORMATION& child)
+{
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr, &start,
+                        &child))
+        return FALSE;
+    if (HANDLE job = kill_on_close_job())
+        AssignProcessToJobObject(job, child.hProcess);
+    ResumeThread(child.hThread);
+    return TRUE;
+}
+
+}  // namespace
+
 CheckerRun run_checker(const std::string& input, const std::string& answer, const RunLimits& limits)
 {
     std::string line;
@@ -111,12 +149,12 @@ CheckerRun run_checker(const std::string& input, const std::string& answer, cons
     start.hStdError = write_end;
     PROCESS_INFORMATION child{};
     SetEnvironmentVariableA(marker, "1");
-    BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &child);
+    BOOL started = start_in_job(line, start, child);
     if (!started) {
         // Creation can fail for a moment on a loaded machine (seen under
         // Wine): one more try before the run is a judge error.
         Sleep(100);
-        started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &child);
+        started = start_in_job(line, start, child);
     }
     SetEnvironmentVariableA(marker, nullptr);
     CloseHandle(write_end);

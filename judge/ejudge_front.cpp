@@ -1,6 +1,13 @@
-// The ejudge checker call: checker INPUT OUTPUT [CORRECT], standard input
-// /dev/null. Exit 0 OK, 4 presentation error, 5 wrong answer, 6 check
-// failed; the message goes to standard error, the jury's checker log.
+// The ejudge checker call: checker INPUT OUTPUT [CORRECT] [INFO] [TGZDIR
+// WORKDIR], standard input /dev/null; the info file comes with use_info and
+// the two folders with use_tgz, and these checkers need none of them. Exit
+// 0 OK, 4 presentation error, 5 wrong answer, 6 check failed.
+//
+// ejudge joins standard output and error into the "checker comment" and
+// shows it to the contestant (on PE always, on WA and OK with
+// show_checker_comment), so a verdict's comment is the contestant's text
+// alone. Check failed is for the jury, who need the reason; its comment is
+// the jury's text.
 #include <string>
 
 #include "front.h"
@@ -11,8 +18,8 @@ namespace {
 
 Judgement judge_call(const Bridge& bridge, int argc, char** argv)
 {
-    if (argc != 3 && argc != 4)
-        return bridge_error("usage: " + std::string(bridge.name) + " INPUT OUTPUT [CORRECT]");
+    if (argc < 3 || argc > 7)
+        return bridge_error("usage: " + std::string(bridge.name) + " INPUT OUTPUT [CORRECT] [INFO] [TGZDIR WORKDIR]");
     return judge_files(bridge.task, argv[1], argv[2]);
 }
 
@@ -32,7 +39,7 @@ int exit_code(Verdict v)
 int ejudge_front(const Bridge& bridge, int argc, char** argv)
 {
     Judgement j = judge_call(bridge, argc, argv);
-    say(j.judge_message);  // it opens with the verdict
+    say(j.verdict == Verdict::judge_error ? j.judge_message : j.contestant_message);
     return exit_code(j.verdict);
 }
 

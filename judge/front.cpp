@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #endif
 
 #include "checker_run.h"
+#include "jury_input.h"
 #include "outcome.h"
 
 namespace judge {
@@ -18,8 +20,9 @@ namespace {
 
 constexpr std::size_t max_name_bytes = 255;  // the checker cuts longer names
 
-// usable_file: a name the checker can be given and that opens as a file.
-bool usable_file(std::string_view what, const std::string& name, std::string& error)
+// fit_name: a name the checker can be given unchanged. A fault here is the
+// judge's: the judge names both files.
+bool fit_name(std::string_view what, const std::string& name, std::string& error)
 {
     std::string shown = std::string(what) + " '" + shown_name(name) + "'";
     if (name.empty()) {
@@ -36,6 +39,13 @@ bool usable_file(std::string_view what, const std::string& name, std::string& er
         return false;
     }
 #endif
+    return true;
+}
+
+// readable_file: a name that opens as a file; false with why.
+bool readable_file(std::string_view what, const std::string& name, std::string& error)
+{
+    std::string shown = std::string(what) + " '" + shown_name(name) + "'";
     std::error_code ec;
     auto status = std::filesystem::status(name, ec);
     if (ec || !std::filesystem::is_regular_file(status)) {
@@ -49,6 +59,22 @@ bool usable_file(std::string_view what, const std::string& name, std::string& er
     return true;
 }
 
+// output_fault: the contestant's verdict when the output is none the checker
+// may be given (missing, no file, unreadable, too large).
+std::optional<Judgement> output_fault(const std::string& output)
+{
+    std::string error;
+    if (!readable_file("output file", output, error))
+        return contestant_verdict(Verdict::wrong, says::no_output, "no output: " + error);
+    std::error_code ec;
+    auto size = std::filesystem::file_size(output, ec);
+    if (!ec && size > max_contestant_output)
+        return contestant_verdict(Verdict::presentation, says::too_large,
+                                  "output file '" + shown_name(output) + "' holds " + std::to_string(size) +
+                                      " bytes, more than 128 MiB");
+    return std::nullopt;
+}
+
 }  // namespace
 
 Judgement bridge_error(std::string reason)
@@ -60,13 +86,26 @@ Judgement bridge_error(std::string reason)
     return j;
 }
 
+Judgement contestant_verdict(Verdict verdict, std::string_view contestant, const std::string& reason)
+{
+    Judgement j;
+    j.verdict = verdict;
+    j.judge_message = std::string(verdict_name(verdict)) + ": " + reason + " (the checker was not run)";
+    j.contestant_message = contestant;
+    return j;
+}
+
 Judgement judge_files(Task task, const std::string& input, const std::string& output)
 {
     std::string error;
     RunLimits limits;
-    if (!time_limit_setting(limits.time_limit, error) || !usable_file("input file", input, error) ||
-        !usable_file("output file", output, error))
+    if (!time_limit_setting(limits.time_limit, error) || !fit_name("input file", input, error) ||
+        !readable_file("input file", input, error) || !fit_name("output file", output, error))
         return bridge_error(error);
+    if (std::string fault = jury_input_fault(task, input); !fault.empty())
+        return bridge_error("input file '" + shown_name(input) + "' breaks the task's input rules: " + fault);
+    if (auto fault = output_fault(output))
+        return *fault;
     CheckerRun run = run_checker(input, output, limits);
     if (run.end.how == RunEnd::How::not_started)
         return bridge_error("the checker could not be run: " + run.failure);

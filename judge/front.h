@@ -26,9 +26,20 @@ int kattis_front(const Bridge& bridge, int argc, char** argv);
 int cms_front(const Bridge& bridge, int argc, char** argv);
 int ejudge_front(const Bridge& bridge, int argc, char** argv);
 
-// judge_files checks that input and output are files the checker can be
-// given, runs it on them and judges the run.
+// As testlib does, a contestant's output above this size is a presentation
+// error before anything of it is read: the checker reads about 3.4 s per
+// GiB, and any size must give a verdict within the time limit.
+constexpr unsigned long long max_contestant_output = 128ull << 20;
+
+// judge_files checks the jury's input (a usable file the task's input rules
+// allow: a judge error otherwise) and the contestant's output (a readable
+// file of at most max_contestant_output bytes: the contestant's verdict
+// otherwise, without a run), runs the checker on them and judges the run.
 Judgement judge_files(Task task, const std::string& input, const std::string& output);
+
+// contestant_verdict: a verdict the bridge gives without a run, for a fault
+// of the contestant's output.
+Judgement contestant_verdict(Verdict verdict, std::string_view contestant, const std::string& reason);
 
 // bridge_error: a judge error for a fault of the bridge's own input.
 Judgement bridge_error(std::string reason);

@@ -62,6 +62,7 @@ struct SavedState {
     uint16_t x87 = 0;
     uint32_t mxcsr = 0;
     struct sigaction alarm {};
+    sigset_t mask{};
 };
 
 // anonymous_file: above the standard descriptors, which may be closed and
@@ -117,12 +118,18 @@ void restore(SavedState& saved)
     asm volatile("ldmxcsr %0" : : "m"(saved.mxcsr));
 }
 
+// arm_timer: a launcher may have left SIGALRM blocked, and a blocked alarm
+// would let the flow run past its limit.
 void arm_timer(double seconds, SavedState& saved)
 {
     struct sigaction action {};
     action.sa_handler = on_alarm;
     sigemptyset(&action.sa_mask);
     sigaction(SIGALRM, &action, &saved.alarm);
+    sigset_t alarm_only;
+    sigemptyset(&alarm_only);
+    sigaddset(&alarm_only, SIGALRM);
+    sigprocmask(SIG_UNBLOCK, &alarm_only, &saved.mask);
     itimerval timer{};
     timer.it_value.tv_sec = static_cast<time_t>(seconds);
     timer.it_value.tv_usec = static_cast<suseconds_t>((seconds - static_cast<double>(timer.it_value.tv_sec)) * 1e6);
@@ -136,6 +143,7 @@ void disarm_timer(SavedState& saved)
     itimerval off{};
     setitimer(ITIMER_REAL, &off, nullptr);
     sigaction(SIGALRM, &saved.alarm, nullptr);
+    sigprocmask(SIG_SETMASK, &saved.mask, nullptr);
 }
 
 void read_back(int from, std::size_t bound, CheckerRun& run)

@@ -1,12 +1,14 @@
 // The Kattis output validator call: VALIDATOR INPUT ANSWER FEEDBACK_DIR with
-// the team's output on standard input. Exit 42 accepted, 43 wrong answer;
+// the team's output on standard input (team_output.h). Exit 42 accepted, 43 wrong answer;
 // any other exit tells the judge that the validator failed. judgemessage.txt
 // (the jury's) and teammessage.txt (safe for the team) are UTF-8 with LF.
 #include <filesystem>
 #include <string>
 
 #include "front.h"
-#include "private_file.h"
+#include "checker_run.h"
+#include "outcome.h"
+#include "team_output.h"
 
 namespace judge {
 
@@ -24,10 +26,18 @@ Judgement judge_call(const Bridge& bridge, int argc, char** argv)
     std::error_code ec;
     if (!std::filesystem::is_directory(argv[3], ec))
         return bridge_error("feedback dir '" + shown_name(argv[3]) + "' is not a directory");
-    PrivateFile team_output;
     std::string error;
-    if (!team_output.copy_standard_input(error))
+    double seconds = 0;
+    if (!time_limit_setting(seconds, error))
         return bridge_error(error);
+    TeamOutput team_output;
+    switch (team_output.take_standard_input(max_contestant_output, seconds, error)) {
+    case TeamOutput::Taken::failed: return bridge_error(error);
+    case TeamOutput::Taken::too_large:
+        return contestant_verdict(Verdict::presentation, says::too_large,
+                                  "the team output is larger than 128 MiB");
+    case TeamOutput::Taken::ready: break;
+    }
     return judge_files(bridge.task, argv[1], team_output.path());
 }
 

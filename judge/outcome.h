@@ -30,6 +30,7 @@ constexpr std::string_view unreadable = "Presentation error: the answer file hol
 constexpr std::string_view component_count = "Wrong answer: wrong number of components";
 constexpr std::string_view unknown_point = "Wrong answer: a point is no endpoint of any segment";
 constexpr std::string_view repeated_component = "Wrong answer: two points name the same component";
+constexpr std::string_view too_large = "Presentation error: the output is larger than 128 MiB";
 constexpr std::string_view judge_error = "Judging failed: the checker gave no verdict; the jury has been told";
 }  // namespace says
 

@@ -1,24 +1,15 @@
 #include "private_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 
 #ifdef _WIN32
 #include <io.h>
-#define open_file(path) _open((path), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY, _S_IREAD | _S_IWRITE)
-#define read_fd _read
-#define write_fd _write
-#define close_fd _close
 #else
 #include <unistd.h>
-#define read_fd ::read
-#define write_fd ::write
-#define close_fd ::close
 #endif
 
 namespace judge {
@@ -37,9 +28,6 @@ std::string temp_folder()
     return ec ? std::string(".") : system.string();
 }
 
-namespace {
-
-// create_private makes a new file of the owner's only; -1 on failure.
 int create_private(std::string& path)
 {
     std::string pattern = (std::filesystem::path(temp_folder()) / "kattis-output-XXXXXX").string();
@@ -48,7 +36,7 @@ int create_private(std::string& path)
         std::string name = pattern;
         if (_mktemp_s(name.data(), name.size() + 1) != 0)
             return -1;
-        int fd = open_file(name.c_str());
+        int fd = _open(name.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY, _S_IREAD | _S_IWRITE);
         if (fd >= 0) {
             path = name;
             return fd;
@@ -56,7 +44,7 @@ int create_private(std::string& path)
     }
     return -1;
 #else
-    int fd = mkstemp(pattern.data());  // mode 0600
+    int fd = mkostemp(pattern.data(), O_CLOEXEC);  // mode 0600
     if (fd >= 0)
         path = pattern;
     return fd;
@@ -66,71 +54,17 @@ int create_private(std::string& path)
 bool write_all(int fd, const char* from, std::size_t size)
 {
     while (size > 0) {
-        auto n = write_fd(fd, from, static_cast<unsigned>(size));
+#ifdef _WIN32
+        auto n = _write(fd, from, static_cast<unsigned>(size));
+#else
+        auto n = ::write(fd, from, size);
+#endif
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
         from += n;
         size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// input_open: whether descriptor 0 is there at all. Tested first: a closed
-// one would be reused by the temporary file itself.
-bool input_open()
-{
-#ifdef _WIN32
-    return _get_osfhandle(0) != -1;
-#else
-    return fcntl(0, F_GETFD) != -1;
-#endif
-}
-
-}  // namespace
-
-PrivateFile::~PrivateFile()
-{
-    if (!path_.empty())
-        std::remove(path_.c_str());
-}
-
-bool PrivateFile::copy_standard_input(std::string& error)
-{
-    if (!input_open()) {
-        error = "standard input (the team output) is closed";
-        return false;
-    }
-    int fd = create_private(path_);
-    if (fd < 0) {
-        error = std::string("no temporary file for the team output: ") + std::strerror(errno);
-        return false;
-    }
-#ifdef _WIN32
-    _setmode(0, _O_BINARY);
-#endif
-    char buffer[1 << 16];
-    for (;;) {
-        auto n = read_fd(0, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = std::string("cannot read the team output: ") + std::strerror(errno);
-            close_fd(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (!write_all(fd, buffer, static_cast<std::size_t>(n))) {
-            error = std::string("cannot keep the team output: ") + std::strerror(errno);
-            close_fd(fd);
-            return false;
-        }
-    }
-    if (close_fd(fd) != 0) {
-        error = std::string("cannot keep the team output: ") + std::strerror(errno);
-        return false;
     }
     return true;
 }

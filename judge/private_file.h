@@ -1,13 +1,11 @@
-// The contestant's output that Kattis passes on standard input, kept in a
-// private temporary file for the checker to open by name.
+// Private temporary files of the bridge's own.
 //
 // Contracts:
-// - A PrivateFile is created readable and writable by its owner only, in
-//   TMPDIR (TEMP on Windows) or else the system's temporary folder, and
-//   removed when the object ends, on every path.
-// - copy_standard_input fails cleanly (false, reason in error) when standard
-//   input is closed or unreadable or the copy cannot be written.
+// - create_private makes a new file readable and writable by its owner
+//   only, in temp_folder(), and gives its name; -1 (errno set) on failure.
+// - write_all writes every byte or returns false (errno set).
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace judge {
@@ -16,18 +14,8 @@ namespace judge {
 // system's temporary folder.
 std::string temp_folder();
 
-class PrivateFile {
-public:
-    PrivateFile() = default;
-    ~PrivateFile();
-    PrivateFile(const PrivateFile&) = delete;
-    PrivateFile& operator=(const PrivateFile&) = delete;
+int create_private(std::string& path);
 
-    bool copy_standard_input(std::string& error);
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+bool write_all(int fd, const char* from, std::size_t size);
 
 }  // namespace judge

@@ -208,10 +208,21 @@ void install_fault_handler(FaultPath path)
     action.sa_sigaction = on_fault;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
-    for (int sig : handled_signals)
+    sigset_t handled;
+    sigemptyset(&handled);
+    for (int sig : handled_signals) {
         sigaction(sig, &action, nullptr);
-    // A closed pipe is a refused write, not a killed process.
+        sigaddset(&handled, sig);
+    }
+    // A launcher may hand the process down with these blocked (a supervisor
+    // reading signals through signalfd does): a fault would then kill it
+    // without a report.
+    sigprocmask(SIG_UNBLOCK, &handled, nullptr);
+    // A closed pipe, and a write past a file-size limit (which judges'
+    // sandboxes set), are refused writes with their report, not a killed
+    // process.
     signal(SIGPIPE, SIG_IGN);
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 void remove_fault_handler()

@@ -1,5 +1,8 @@
 #include "stones_input.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
 #include <string>
 
 #include "lenient_numbers.h"
@@ -27,15 +30,45 @@ bool read_stone(NumberReader& in, InputStone& s)
     return true;
 }
 
+// inside_gains: for each stone, the gains of the stones lying within it
+// (itself included). A sweep over the left ends from the right adds each
+// stone's gain at its right end in a Fenwick tree; a stone's sum is then the
+// prefix up to its own right end. O(N log N): the bridge checks a jury's
+// 1000 stones in microseconds, where the pairwise sum took a millisecond.
+std::vector<int64_t> inside_gains(const std::vector<InputStone>& stones)
+{
+    size_t n = stones.size();
+    std::vector<size_t> by_right(n), by_left(n), rank(n);
+    std::iota(by_right.begin(), by_right.end(), size_t{0});
+    std::iota(by_left.begin(), by_left.end(), size_t{0});
+    std::sort(by_right.begin(), by_right.end(), [&](size_t a, size_t b) { return stones[a].right() < stones[b].right(); });
+    std::sort(by_left.begin(), by_left.end(), [&](size_t a, size_t b) { return stones[a].left() > stones[b].left(); });
+    // Equal right ends share the rank of the first of them, so that a sum
+    // up to a rank takes every stone ending there.
+    for (size_t k = 0; k < n; ++k)
+        rank[by_right[k]] = k > 0 && stones[by_right[k]].right() == stones[by_right[k - 1]].right() ? rank[by_right[k - 1]] : k + 1;
+    std::vector<int64_t> tree(n + 1, 0), inside(n, 0);
+    // Stones with the same left end lie within each other as their right
+    // ends allow: the whole group is added before any of it is summed.
+    for (size_t group = 0, end = 0; group < n; group = end) {
+        while (end < n && stones[by_left[end]].left() == stones[by_left[group]].left())
+            ++end;
+        for (size_t k = group; k < end; ++k)
+            for (size_t i = rank[by_left[k]]; i <= n; i += i & (~i + 1))
+                tree[i] += stones[by_left[k]].gain;
+        for (size_t k = group; k < end; ++k)
+            for (size_t i = rank[by_left[k]]; i > 0; i -= i & (~i + 1))
+                inside[by_left[k]] += tree[i];
+    }
+    return inside;
+}
+
 // check_values: each stone's value alone, at its own line.
 void check_values(NumberReader& in, const std::vector<InputStone>& stones, const std::vector<int64_t>& lines)
 {
+    std::vector<int64_t> inside = inside_gains(stones);
     for (size_t b = 0; b < stones.size(); ++b) {
-        int64_t inside = 0;
-        for (const InputStone& d : stones)
-            if (stones[b].left() <= d.left() && d.right() <= stones[b].right())
-                inside += d.gain;
-        int64_t alone = inside - stones[b].radius * stones[b].radius;
+        int64_t alone = inside[b] - stones[b].radius * stones[b].radius;
         if (alone < lowest) {
             in.fail_at(lines[b], "the gains within this stone less its radius squared come to " +
                                      std::to_string(alone) + ", below -2147483648");

@@ -19,17 +19,19 @@ struct BridgeResult {
     std::string out, err;
 };
 
-enum class Stdin { empty, closed, from_text };
+enum class Stdin { empty, closed, from_text, from_file };
 
 struct BridgeCall {
     std::vector<std::string> argv;  // argv[0]: the executable's path
     std::string cwd = ".";
     Stdin stdin_kind = Stdin::empty;
     std::string stdin_text;
+    std::string stdin_path;  // Stdin::from_file
     std::vector<std::pair<std::string, std::string>> env;  // added to the inherited environment
     bool one_process = false;  // a user without privileges, RLIMIT_NPROC 1
     bool stdout_closed = false;
     bool sigchld_ignored = false;  // as a launcher may hand it down through exec
+    bool sigalrm_blocked = false;  // likewise
 };
 
 // A code of the child itself, before the bridge runs: the sandbox it was
@@ -67,7 +69,10 @@ inline BridgeResult run_bridge(const BridgeCall& call)
 
     pid_t pid = fork();
     if (pid == 0) {
-        int in_fd = open(call.stdin_kind == Stdin::from_text ? in.c_str() : "/dev/null", O_RDONLY);
+        const char* in_name = call.stdin_kind == Stdin::from_text   ? in.c_str()
+                              : call.stdin_kind == Stdin::from_file ? call.stdin_path.c_str()
+                                                                    : "/dev/null";
+        int in_fd = open(in_name, O_RDONLY);
         int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         dup2(in_fd, 0);
@@ -83,6 +88,12 @@ inline BridgeResult run_bridge(const BridgeCall& call)
             _exit(127);
         if (call.sigchld_ignored)
             signal(SIGCHLD, SIG_IGN);
+        if (call.sigalrm_blocked) {
+            sigset_t alarm;
+            sigemptyset(&alarm);
+            sigaddset(&alarm, SIGALRM);
+            sigprocmask(SIG_BLOCK, &alarm, nullptr);
+        }
         if (call.one_process)
             bridge_child_detail::enter_one_process_sandbox();
         execvp(args[0], args.data());

@@ -48,10 +48,10 @@ const Fault faults[] = {
     {"testlib_not_appes", "testlib", {"case.in", "team.out", "jury.ans", "result", "-xml"}},
     {"testlib_missing_input", "testlib", {"missing.in", "team.out", "jury.ans"}},
     {"testlib_input_is_directory", "testlib", {"a_dir", "team.out", "jury.ans"}},
-    {"testlib_missing_output", "testlib", {"case.in", "missing.out", "jury.ans"}},
     {"testlib_unwritable_result", "testlib", {"case.in", "team.out", "jury.ans", "no_dir/result", "-appes"}},
     {"testlib_name_not_utf8", "testlib", {"case\xff\x01.in", "team.out", "jury.ans"}},
     {"testlib_name_too_long", "testlib", {std::string(300, 'a'), "team.out", "jury.ans"}},
+    {"testlib_output_name_too_long", "testlib", {"case.in", std::string(300, 'a'), "jury.ans"}},
     {"testlib_time_limit_text", "testlib", {"case.in", "team.out", "jury.ans"}, Stdin::empty, "ten"},
     {"testlib_time_limit_zero", "testlib", {"case.in", "team.out", "jury.ans"}, Stdin::empty, "0"},
     // kattis
@@ -62,16 +62,15 @@ const Fault faults[] = {
     {"kattis_feedback_dir_is_file", "kattis", {"case.in", "jury.ans", "team.out"}},
     {"kattis_stdin_closed", "kattis", {"case.in", "jury.ans", "feedback/"}, Stdin::closed},
     {"kattis_time_limit_inf", "kattis", {"case.in", "jury.ans", "feedback/"}, Stdin::from_text, "inf"},
+    {"kattis_input_broken", "kattis", {"short.in", "jury.ans", "feedback/"}},
     // cms
     {"cms_two_arguments", "cms", {"case.in", "jury.ans"}},
+    {"cms_input_broken", "cms", {"short.in", "jury.ans", "team.out"}},
     {"cms_missing_input", "cms", {"missing.in", "jury.ans", "team.out"}},
-    {"cms_missing_output", "cms", {"case.in", "jury.ans", "missing.out"}},
-    {"cms_output_is_directory", "cms", {"case.in", "jury.ans", "a_dir"}},
     // ejudge
     {"ejudge_one_argument", "ejudge", {"case.in"}},
-    {"ejudge_four_arguments", "ejudge", {"case.in", "team.out", "jury.ans", "x"}},
+    {"ejudge_seven_arguments", "ejudge", {"case.in", "team.out", "jury.ans", "info", "tgz", "work", "x"}},
     {"ejudge_missing_input", "ejudge", {"missing.in", "team.out"}},
-    {"ejudge_missing_output", "ejudge", {"case.in", "missing.out", "jury.ans"}},
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
@@ -85,6 +84,7 @@ TEST_P(BridgeInput, IsJudgeError)
     folder.put("case.in", stones_input);
     folder.put("team.out", stones_answer);
     folder.put("jury.ans", "");
+    folder.put("short.in", "3\r\n0 2 10\r\n3 2 10\r\n2 0");
     folder.make_dir("feedback");
     folder.make_dir("a_dir");
     std::string tmp = folder.make_dir("tmp");
@@ -232,6 +232,9 @@ TEST_P(TimeLimit, EndsTheRunAsJudgeError)
         BridgeResult r = run_bridge(call);
         ASSERT_NE(r.exit_code, fork_still_allowed);
         expect_judge_error(p, r);
+        // A launcher that blocked SIGALRM, on which the in-process run's limit rests.
+        call.sigalrm_blocked = true;
+        expect_judge_error(p, run_bridge(call));
     }
 }
 

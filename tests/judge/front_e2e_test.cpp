@@ -35,15 +35,36 @@ const Row rows[] = {
     {"stones_malformed_answer", "stones", stones_input, "2\r\n1 x\r\n", Verdict::presentation},
     {"stones_broken_input", "stones", "3\r\n0 2 ten\r\n", "3\r\n1 2 3\r\n", Verdict::judge_error},
     {"stones_short_input", "stones", "3\r\n0 2 10\r\n", "3\r\n1 2 3\r\n", Verdict::judge_error},
+    // A jury input the checker would read some way all the same: the task's
+    // rules make it a judge error, in any layout a judge's file comes in.
+    {"stones_negative_n", "stones", "-5\r\n", "0\r\n", Verdict::judge_error},
+    {"stones_blank_lines", "stones", "\r\n\r\n\r\n", "0\r\n", Verdict::judge_error},
+    {"stones_last_number_missing", "stones", "3\r\n0 2 10\r\n3 2 10\r\n2 0", "3\r\n1 2 3\r\n", Verdict::judge_error},
+    {"stones_negative_radius", "stones", "1\n0 -2 10\n", "1\r\n1\r\n", Verdict::judge_error},
+    {"stones_lf_blanks_no_final_end", "stones", "3\n 0 2 10\n\n3 2\t10  \n2 0 7", "3\r\n1 2 3\r\n", Verdict::accepted},
     // components
     {"components_accepted", "components", segments_input, "3\r\n16 0\r\n20 20\r\n6 3\r\n", Verdict::accepted},
     {"components_repeated", "components", segments_input, "3\r\n0 0\r\n8 0\r\n20 20\r\n", Verdict::wrong},
     {"components_count", "components", segments_input, "0\r\n", Verdict::wrong},
     {"components_malformed_answer", "components", segments_input, "3\r\n0 zero\r\n", Verdict::presentation},
     {"components_broken_input", "components", "2\r\n0 0 4 x\r\n", "1\r\n0 0\r\n", Verdict::judge_error},
+    {"components_count_read_as_3", "components", "65539\r\n0 0 1 1\r\n2 2 3 3\r\n5 5 6 6\r\n", "0\r\n",
+     Verdict::judge_error},
+    {"components_coordinate_cut", "components", "1\r\n0 0 65539 4\r\n", "1\r\n0 0\r\n", Verdict::judge_error},
+    {"components_lf_input", "components", "2\n0 0 4 4\n5 5 6 6\n", "2\r\n0 0\r\n5 5\r\n", Verdict::accepted},
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+// expect_contestant_safe: what a contestant may be shown names no number
+// (not the best value, the correct count or the input's numbers) and no
+// file of the jury's.
+void expect_contestant_safe(const std::string& channel, const std::string& text)
+{
+    EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << channel << ": " << text;
+    for (const char* name : {"case.in", "team.out", "jury.ans", "/"})
+        EXPECT_EQ(text.find(name), std::string::npos) << channel << " names " << name << ": " << text;
+}
 
 class Fronts : public ::testing::TestWithParam<std::tuple<Row, Mode>> {
 protected:
@@ -93,6 +114,9 @@ TEST_P(Fronts, TestlibExitCodeAndMessage)
     BridgeResult r = start(folder.call(program("testlib"), {"case.in", "team.out", "jury.ans"}));
     EXPECT_EQ(r.exit_code, shown(row().verdict).testlib_exit) << r.err;
     EXPECT_EQ(r.err.rfind(shown(row().verdict).testlib_prefix, 0), 0u) << r.err;
+    if (row().verdict != Verdict::judge_error) {
+        expect_contestant_safe("testlib's verdict text", r.err);
+    }
 }
 
 TEST_P(Fronts, TestlibAppesResultFile)
@@ -121,6 +145,7 @@ TEST_P(Fronts, KattisExitCodeAndFeedback)
         ASSERT_TRUE(fs::exists(fs::path(feedback) / name)) << name;
         expect_clean_text(name, TempDir::read(fs::path(feedback) / name));
     }
+    expect_contestant_safe("teammessage.txt", TempDir::read(fs::path(feedback) / "teammessage.txt"));
     if (env_or("KIT_LAUNCHER", "").empty()) {  // a launcher keeps files of its own there
         EXPECT_TRUE(fs::is_empty(tmp)) << "the copy of the team output was left behind";
     }
@@ -139,17 +164,34 @@ TEST_P(Fronts, CmsScoreAndMessage)
     ASSERT_TRUE(cms_score(r.out, score)) << r.out;
     EXPECT_EQ(score, row().verdict == Verdict::accepted ? 1.0 : 0.0);
     EXPECT_TRUE(cms_message_accepted(r.err)) << r.err;
+    expect_contestant_safe("CMS's message", first_line_stripped(r.err));
     if (row().verdict == Verdict::accepted) {
         EXPECT_EQ(first_line_stripped(r.err), "translate:success");
     }
 }
 
-TEST_P(Fronts, EjudgeExitCode)
+// ejudge shows its checker comment (standard output and error) to the
+// contestant, and calls with the info file and the tgz folders when asked to.
+TEST_P(Fronts, EjudgeExitCodeAndComment)
 {
     BridgeResult r = start(folder.call(program("ejudge"), {"case.in", "team.out", "jury.ans"}));
     EXPECT_EQ(r.exit_code, shown(row().verdict).ejudge_exit) << r.err;
-    BridgeResult without_correct = start(folder.call(program("ejudge"), {"case.in", "team.out"}));
-    EXPECT_EQ(without_correct.exit_code, r.exit_code);
+    if (row().verdict != Verdict::judge_error) {
+        expect_contestant_safe("ejudge's comment", r.out + r.err);
+    }
+    folder.put("info", "");
+    folder.make_dir("tgz");
+    folder.make_dir("work");
+    const std::vector<std::string> calls[] = {
+        {"case.in", "team.out"},
+        {"case.in", "team.out", "jury.ans", "info"},
+        {"case.in", "team.out", "jury.ans", "info", "tgz", "work"},
+    };
+    for (const auto& args : calls) {
+        BridgeResult other = start(folder.call(program("ejudge"), args));
+        EXPECT_EQ(other.exit_code, r.exit_code) << args.size() << " arguments: " << other.err;
+        EXPECT_EQ(other.out + other.err, r.out + r.err) << args.size() << " arguments";
+    }
 }
 
 std::string case_name(const ::testing::TestParamInfo<std::tuple<Row, Mode>>& info)

@@ -1,7 +1,9 @@
-// The probe in surroundings a judge may set: an address-space limit, and
-// standard error kept apart from standard output.
+// The probe in surroundings a judge may set: an address-space limit, fault
+// signals blocked, a file-size limit, and standard error kept apart from
+// standard output.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,38 @@ TEST(ProbeUnderAddressSpaceLimit, StackGrowsBeyondTheUsualLimit)
     ChildResult r = run_probe({"stack-use", "16384"}, true);
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, "returned\r\n");
+}
+
+// A supervisor that reads signals through signalfd hands its children down
+// with them blocked; a blocked fault signal would kill without a report.
+TEST(ProbeUnderBlockedSignals, FaultsStillStopWithTheirReport)
+{
+    const struct {
+        const char* scenario;
+        int signal, number;
+    } rows[] = {{"int-divide", SIGFPE, 200}, {"segv", SIGSEGV, 216}};
+    for (const auto& row : rows) {
+        sigset_t blocked, old;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, row.signal);
+        pthread_sigmask(SIG_BLOCK, &blocked, &old);
+        ChildResult r = run_probe({row.scenario});  // the child inherits the mask
+        pthread_sigmask(SIG_SETMASK, &old, nullptr);
+        EXPECT_EQ(r.signal, 0) << row.scenario;
+        EXPECT_EQ(r.exit_code, row.number) << row.scenario;
+        EXPECT_EQ(find_report(r.out).number, row.number) << row.scenario << ": " << r.out;
+    }
+}
+
+// Under a file-size limit a write past it is refused (error 101), as a
+// write to a closed pipe is, instead of SIGXFSZ killing the process.
+TEST(ProbeUnderFileSizeLimit, WritePastItIsARefusedWrite)
+{
+    ChildResult r = run_child({"/bin/sh", "-c", "ulimit -f 0 && exec \"$0\" std-error", PROBE_PATH}, ".", nullptr,
+                              Output::file, true);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exit_code, 101);
+    EXPECT_EQ(r.out, "");
 }
 
 TEST(Probe, StandardErrorGetsItsOwnStatements)

@@ -4,6 +4,7 @@
 // differently, and finds each domain rule's fault at the same line.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "stones_input.h"
@@ -99,6 +100,43 @@ TEST(StonesInputRules, DomainRulesAlikeInBothLayouts)
         EXPECT_NE(strict, "");
         EXPECT_EQ(fault_text(stones_input_lenient(crlf(text))), strict);
     }
+}
+
+// The value-alone rule against the plain pairwise sum, on small random
+// tables with nested, equal and touching stones: one gain near -2^31, the
+// others small and positive, so that the rule holds for some stones and
+// breaks for others by a few units.
+TEST(StonesInputRules, ValueAloneMatchesThePairwiseSum)
+{
+    std::mt19937 random(16);
+    int broken = 0;
+    for (int round = 0; round < 3000; ++round) {
+        int n = 1 + static_cast<int>(random() % 12);
+        std::vector<InputStone> stones;
+        std::string text = std::to_string(n) + "\n";
+        for (int i = 0; i < n; ++i) {
+            int64_t gain = i == 0 ? INT32_MIN + static_cast<int64_t>(random() % 20) : static_cast<int64_t>(random() % 6);
+            stones.push_back({static_cast<int64_t>(random() % 9), static_cast<int64_t>(random() % 5), gain});
+            text += std::to_string(stones.back().centre) + " " + std::to_string(stones.back().radius) + " " +
+                    std::to_string(gain) + "\n";
+        }
+        std::string expected;
+        for (size_t b = 0; b < stones.size() && expected.empty(); ++b) {
+            int64_t inside = 0;
+            for (const InputStone& d : stones)
+                if (stones[b].left() <= d.left() && d.right() <= stones[b].right())
+                    inside += d.gain;
+            int64_t alone = inside - stones[b].radius * stones[b].radius;
+            if (alone < INT32_MIN)
+                expected = "line " + std::to_string(b + 2) +
+                           ": the gains within this stone less its radius squared come to " + std::to_string(alone) +
+                           ", below -2147483648";
+        }
+        broken += !expected.empty();
+        ASSERT_EQ(fault_text(stones_input_strict(text)), expected) << text;
+    }
+    EXPECT_GT(broken, 300);
+    EXPECT_LT(broken, 2700);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "segment_view.h"
+
+#include <memory>
+
+#include "answer_reader.h"
+#include "components_input.h"
+
+namespace {
+
+// load fills the checker's table from an input the task's rules accept,
+// in the writer's layout, as the validator reads it.
+void load(const std::string& text, SegmentTable& table)
+{
+    ComponentsInput input = components_input_strict(text);
+    if (input.fault)
+        throw *input.fault;
+    table.segment_count = static_cast<int16_t>(input.segments.size());
+    for (int16_t i = 1; i <= table.segment_count; ++i) {
+        const InputSegment& v = input.segments[static_cast<size_t>(i - 1)];
+        table.segments[i] = Segment{static_cast<int16_t>(v.x1), static_cast<int16_t>(v.y1), static_cast<int16_t>(v.x2),
+                                    static_cast<int16_t>(v.y2), -1};
+    }
+}
+
+std::string point_text(int16_t x, int16_t y) { return std::to_string(x) + ", " + std::to_string(y); }
+
+// first_fault keeps the checker's verdict: the first fault found decides.
+void first_fault(PointsView& a, std::string verdict, std::string meaning)
+{
+    if (a.verdict.empty())
+        a.verdict = std::move(verdict), a.meaning = std::move(meaning);
+}
+
+PointsView view_answer(const std::string& text, const SegmentTable& table)
+{
+    const char* unreadable = "Viga väljundfaili lugemisel";
+    PointsView a;
+    AnswerReader in(text);
+    a.count = low_16(in.read_int());
+    in.line_end();
+    if (in.take_fault())
+        return first_fault(a, unreadable, "the answer's count cannot be read"), a;
+    if (a.count != table.component_count)
+        first_fault(a, "Vale komponentide arv " + std::to_string(a.count) + ", peaks olema " +
+                           std::to_string(table.component_count), "wrong number of points");
+    auto check = std::make_unique<AnswerCheck>();
+    start_answer(table, *check);
+    for (int16_t p = 1; p <= a.count; ++p) {
+        int16_t x = low_16(in.read_int()), y = low_16(in.read_int());
+        in.line_end();
+        if (in.take_fault())
+            return first_fault(a, unreadable, "point " + std::to_string(p) + " cannot be read"), a;
+        int16_t c = find_component(*check, x, y);
+        PointVerdict v = claim_point(*check, x, y);
+        a.points.push_back({x, y, v, c});
+        if (v == PointVerdict::unknown_point)
+            first_fault(a, "Tundmatu punkt " + point_text(x, y), "no endpoint of any segment");
+        if (v == PointVerdict::repeated_component)
+            first_fault(a, "Korduv komponent " + point_text(x, y), "a component named twice");
+    }
+    first_fault(a, "Korras", "accepted");
+    return a;
+}
+
+}  // namespace
+
+ComponentsView view_components(const std::string& input, const std::string* answer)
+{
+    auto table = std::make_unique<SegmentTable>();
+    load(input, *table);
+    number_components(*table);
+    ComponentsView view;
+    view.segments.assign(table->segments + 1, table->segments + 1 + table->segment_count);
+    view.component_count = table->component_count;
+    if (answer)
+        view.answer = view_answer(*answer, *table);
+    return view;
+}

@@ -1,0 +1,63 @@
+// draw_main: how both drawing tools start and end.
+//
+//   TOOL INPUT [ANSWER] > PICTURE.svg
+//
+// draw(input text, answer text or nullptr) returns the whole SVG. A file
+// the tool cannot draw throws: InputFault (an input the task's input rules
+// refuse, with its line) or DrawFault; either becomes one line
+// "TOOL: FILE: reason" on standard error and exit code 1, and nothing at
+// all is written on standard output. Wrong usage exits with 2.
+#pragma once
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "binary_stdio.h"
+#include "number_reader.h"
+
+struct DrawFault {
+    std::string why;
+};
+
+inline std::string read_whole_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw DrawFault{"cannot be opened"};
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    if (in.bad())
+        throw DrawFault{"cannot be read"};
+    return text;
+}
+
+template <class Draw>
+int draw_main(int argc, char** argv, const char* name, Draw draw)
+{
+    binary_stdio();
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: " << name << " INPUT [ANSWER] > PICTURE.svg\n";
+        return 2;
+    }
+    std::string picture, file = argv[1];
+    try {
+        std::string input = read_whole_file(file);
+        std::optional<std::string> answer;
+        if (argc == 3) {
+            file = argv[2];
+            answer = read_whole_file(file);
+            file = argv[1];
+        }
+        picture = draw(input, answer ? &*answer : nullptr);
+    } catch (const InputFault& e) {
+        std::cerr << name << ": " << file << ": line " << e.line << ": " << e.why << "\n";
+        return 1;
+    } catch (const DrawFault& e) {
+        std::cerr << name << ": " << file << ": " << e.why << "\n";
+        return 1;
+    }
+    std::cout << picture;
+    return std::cout.flush() ? 0 : 1;
+}

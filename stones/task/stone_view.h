@@ -1,0 +1,48 @@
+// What a picture of a stones test shows, worked out by the checker's cores:
+// the stones, the best chain, and what the checker makes of an answer.
+//
+// Contracts:
+// - view_stones runs once per process: it fills the checker's static
+//   tables (stone_table.h) and leaves them as the answer's value leaves
+//   them.
+// - The input is read by the task's input rules (stones_input.h), as the
+//   validator reads it; a file outside them throws its InputFault. Within
+//   them the cores never stop; if they did, DrawFault says so.
+// - The answer is read as the checker reads it (answer_reader.h); no
+//   answer is refused: a fault the checker stops on becomes its message.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Listed { no, charged, free };  // free: lies within another listed stone
+
+struct ViewStone {
+    int32_t number, centre, radius, gain;
+    bool in_chain = false;
+    Listed listed = Listed::no;
+    int64_t left() const { return int64_t{centre} - radius; }
+    int64_t right() const { return int64_t{centre} + radius; }
+};
+
+struct AnswerView {
+    int32_t count = 0;                  // the answer's first number
+    std::vector<int32_t> numbers;       // as listed, up to the checker's stop
+    std::optional<double> value;        // the answer's value, unless the checker stopped
+    std::string verdict;                // the checker's last line, UTF-8
+    std::string meaning;                // the same in English
+    bool order_warning = false;
+};
+
+struct StonesView {
+    std::vector<ViewStone> stones;  // by number, from 1
+    std::vector<int32_t> chain;     // the best chain, ascending centre
+    double optimum = 0;
+    std::optional<AnswerView> answer;
+};
+
+StonesView view_stones(const std::string& input, const std::string* answer);
+
+// two_decimals: a value as the checker prints it.
+std::string two_decimals(double v);
