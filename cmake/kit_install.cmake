@@ -7,10 +7,19 @@
 # "programs"; every component goes into the one package. Tests, the probe
 # and the benchmarks' baselines are never installed.
 #
-# `cmake --install` builds nothing, so the target kit_installed builds
-# exactly what it installs (scripts/run-examples builds it).
+# The target kit_installed builds exactly what is installed, and every
+# install (and so every package) brings it up to date first: `cmake
+# --install` alone builds nothing, and would stop at the first program a
+# partial build (the examples', the packages') left out.
 include(GNUInstallDirs)
 add_custom_target(kit_installed)
+install(CODE "
+  execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target kit_installed
+                          --config \"\${CMAKE_INSTALL_CONFIG_NAME}\"
+                  RESULT_VARIABLE kit_built OUTPUT_VARIABLE kit_log ERROR_VARIABLE kit_log)
+  if(NOT kit_built EQUAL 0)
+    message(FATAL_ERROR \"building what is installed (target kit_installed) failed:\\n\${kit_log}\")
+  endif()" ALL_COMPONENTS)
 
 function(kit_install)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "COMPONENT" "")

@@ -9,8 +9,8 @@
 //   writes, in its order, ending CR LF, with the exit code that goes with it.
 //   A run that cannot be told apart from a fault of the jury or of the
 //   system (a signal, a timeout, cut output, unexpected text or exit code) is
-//   judge_error, never a contestant's verdict. The blame table is in the
-//   README ("Verdicts for judge systems").
+//   judge_error, never a contestant's verdict. The whole table is in
+//   docs/bridge.md ("Verdicts").
 // - contestant_message never shows jury data (the best value, input numbers)
 //   nor a path: it is one fixed sentence per verdict and cause.
 // - The exit code of a run-time error stop may come as the full number

@@ -6,6 +6,9 @@
 # ratio. Uses hyperfine when present, otherwise (or with INTERLEAVE=1) a
 # loop that runs the two programs in turn and times each run from the shell,
 # so that on a machine shared with other work both see the same load.
+#
+# Its figure in docs/speed.md:
+#   bench/publish docs/speed.md components -- env INTERLEAVE=1 RUNS=200 bench/components/run.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build/default}

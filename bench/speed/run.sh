@@ -10,6 +10,8 @@
 # 2. Time. $RUNS whole-process runs (default 15) with standard input at its
 #    end: the printed time beside the wall time of the process, per run and
 #    as median, minimum and maximum.
+#
+# Its figure in docs/speed.md: bench/publish docs/speed.md speed-test -- bench/speed/run.sh
 set -euo pipefail
 export LC_ALL=C  # the program writes OEM bytes
 here=$(cd "$(dirname "$0")" && pwd)
@@ -69,7 +71,8 @@ awk -v draws=1000000 -v sums=50500000 -v zeros=1000000 '
 
 if perf stat -e instructions:u true >/dev/null 2>&1; then
   perf stat -x, -e instructions:u -o "$work/perf.txt" "$program" </dev/null >/dev/null
-  awk -F, '/instructions/ { printf "user-mode instructions of one whole run (perf stat): %d\n", $1 }' "$work/perf.txt"
+  # Where the machine gives no counter (a container, a VM), perf writes "<not supported>": no figure then.
+  awk -F, '/instructions/ && $1 ~ /^[0-9]+$/ { printf "user-mode instructions of one whole run (perf stat): %d\n", $1 }' "$work/perf.txt"
 fi
 
 echo

@@ -11,7 +11,7 @@ find_problemtools() {
     tools=${KIT_PROBLEMTOOLS:-$root/../shared/tools/problemtools}
     python=/usr/bin/python3
     if [[ ! -d $tools/problemtools ]]; then
-        missing="problemtools not found at $tools"
+        missing="problemtools not found at $tools (KIT_PROBLEMTOOLS=DIR names its place)"
     elif ! "$python" -c 'import yaml' 2>/dev/null; then
         missing="python3-yaml not installed (apt-get install python3-yaml)"
     fi
@@ -20,6 +20,6 @@ find_problemtools() {
         echo "$what FAILED: $missing (KIT_REQUIRE_PROBLEMTOOLS=1)."
         exit 1
     fi
-    echo "$what SKIPPED: $missing."
+    echo "$what SKIPPED: $missing; KIT_REQUIRE_PROBLEMTOOLS=1 makes this a failure."
     exit 0
 }

@@ -26,7 +26,7 @@ if ((${#missing[@]} > 0)); then
         echo "Windows checks FAILED: ${missing[*]} not installed (KIT_REQUIRE_WINE=1)."
         exit 1
     fi
-    echo "Windows checks SKIPPED: ${missing[*]} not installed."
+    echo "Windows checks SKIPPED: ${missing[*]} not installed; KIT_REQUIRE_WINE=1 makes this a failure."
     echo "  Install with: apt-get install ${missing[*]}"
     exit 0
 fi
