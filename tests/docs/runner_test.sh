@@ -75,7 +75,7 @@ if KIT_PROBLEMTOOLS=$work/none KIT_REQUIRE_PROBLEMTOOLS=1 "$runner" --root "$wor
 fi
 grep -q "FAILED  README.md:1: problemtools not found at $work/none (KIT_REQUIRE_PROBLEMTOOLS=1 is set)" "$work/out" ||
   fail "the missing tool and its switch are not named"
-KIT_PROBLEMTOOLS=$work/none "$runner" --root "$work/required" >"$work/out" 2>&1 || fail "an optional tool made it fail"
+KIT_PROBLEMTOOLS=$work/none KIT_REQUIRE_PROBLEMTOOLS=0 "$runner" --root "$work/required" >"$work/out" 2>&1 || fail "an optional tool made it fail"
 grep -q "not run README.md:1: problemtools not found at $work/none (KIT_REQUIRE_PROBLEMTOOLS=1 makes this a failure)" \
   "$work/out" || fail "the skip does not name the switch"
 repo transcripts <<'MD'
