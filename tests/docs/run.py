@@ -127,8 +127,10 @@ def write_tool(folder: Path, name: str, script: str) -> None:
     path.chmod(0o755)
 
 
-def judge_tools(folder: Path) -> dict:
-    """Puts the judge tools a jury would type onto FOLDER; returns what is missing, by need."""
+def judge_tools(folder: Path, env: dict) -> dict:
+    """Puts the judge tools a jury would type onto FOLDER, and names in ENV where they were found (the
+    clone lies elsewhere, so the kit's scripts would not find them beside it); returns what is missing,
+    by need."""
     missing = {}
     problemtools = Path(os.environ.get("KIT_PROBLEMTOOLS", ROOT.parent / "shared/tools/problemtools"))
     if not (problemtools / "problemtools").is_dir():
@@ -136,6 +138,7 @@ def judge_tools(folder: Path) -> dict:
     elif subprocess.run(["/usr/bin/python3", "-c", "import yaml"], capture_output=True).returncode:
         missing["problemtools"] = "python3-yaml not installed (apt-get install python3-yaml)"
     else:
+        env["KIT_PROBLEMTOOLS"] = str(problemtools.resolve())
         write_tool(folder, "verifyproblem",
                    f'PYTHONPATH="{problemtools.resolve()}" exec /usr/bin/python3 -m problemtools.verifyproblem "$@"\n')
 
@@ -148,6 +151,7 @@ def judge_tools(folder: Path) -> dict:
         if probe.returncode:
             missing["cms-client"] = (probe.stderr.strip() or "the CMS client does not start").replace("\n", "; ")
         else:
+            env["KIT_CMS_CLIENT"] = str(cms.resolve())
             # cmsImportTask [-S] [-L LOADER] TASK_DIR: the task loaded by CMS's own loader.
             write_tool(folder, "cmsImportTask", f"""set -e
 options=""
@@ -223,10 +227,10 @@ def main() -> int:
         tools, home = work / "tools", work / "home"
         tools.mkdir()
         home.mkdir()
-        missing = judge_tools(tools)
         # ~/.local/bin on the path, as Debian's default profile puts it once it exists.
         env = dict(os.environ, HOME=str(home), PATH=f"{tools}:{home}/.local/bin:{os.environ['PATH']}",
                    CMAKE_BUILD_PARALLEL_LEVEL=os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", str(os.cpu_count())))
+        missing = judge_tools(tools, env)
         env.pop("KIT_BUILD_DIR", None)  # the clone builds in its own folders
         deb_before = kit_package_installed()
         for name in names:
