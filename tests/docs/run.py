@@ -18,6 +18,7 @@ Blocks tagged text are only shown. Words after `sh` or `console`:
     needs=wine         the cross compiler and Wine     (KIT_REQUIRE_WINE=1: required)
     needs=problemtools `verifyproblem`                 (KIT_REQUIRE_PROBLEMTOOLS=1: required)
     needs=cms-client   `cmsImportTask`                 (KIT_REQUIRE_CMS_CLIENT=1: required)
+    needs=rsvg-convert `rsvg-convert` (librsvg2-bin)   (KIT_REQUIRE_BROWSER=1: required)
     system             changes the machine's packages: run only as root with KIT_DOCS_SYSTEM=1
     bench              a benchmark: run only with KIT_DOCS_BENCH=1 (a test
                        never depends on timings)
@@ -25,7 +26,8 @@ Blocks tagged text are only shown. Words after `sh` or `console`:
     run-by-ci          never run here (CI runs them itself; scripts/run-tests calls this test)
 
 A block that does not run is named, with the reason; none is left out
-silently. Exit status 0 only when every block that ran passed and no required
+silently. The blocks find problemtools and the CMS client where this test
+found them (KIT_PROBLEMTOOLS, KIT_CMS_CLIENT), since the clone lies elsewhere. Exit status 0 only when every block that ran passed and no required
 tool was missing.
 """
 import os
@@ -166,6 +168,8 @@ done
 exec "{client.resolve()}" $options info "$1"
 """)
 
+    if not shutil.which("rsvg-convert"):
+        missing["rsvg-convert"] = "librsvg2-bin not installed (rsvg-convert)"
     if not shutil.which("x86_64-w64-mingw32-g++"):
         missing["mingw"] = "g++-mingw-w64-x86-64 not installed"
     if "mingw" in missing or not shutil.which("wine"):
@@ -174,7 +178,8 @@ exec "{client.resolve()}" $options info "$1"
 
 
 REQUIRED_BY = {"mingw": "KIT_REQUIRE_WINE", "wine": "KIT_REQUIRE_WINE",
-               "problemtools": "KIT_REQUIRE_PROBLEMTOOLS", "cms-client": "KIT_REQUIRE_CMS_CLIENT"}
+               "problemtools": "KIT_REQUIRE_PROBLEMTOOLS", "cms-client": "KIT_REQUIRE_CMS_CLIENT",
+               "rsvg-convert": "KIT_REQUIRE_BROWSER"}
 
 
 def why_not(tags, missing):
