@@ -6,7 +6,7 @@
 # memory. Prints a markdown table; bench/publish puts it into
 # docs/drawing.md:
 #
-#   bench/publish docs/drawing.md drawing bench/drawing/run.sh < <(bench/drawing/run.sh)
+#   bench/publish docs/drawing.md drawing --markdown -- bench/drawing/run.sh
 set -euo pipefail
 export LC_ALL=C
 here=$(cd "$(dirname "$0")" && pwd)

@@ -6,7 +6,8 @@
 # pays once, at import: compiling the file as CMS's Polygon loader does, and
 # the sizes. The instruction counts (callgrind, every process of the run)
 # are the steady figures; the wall times move with the machine's load.
-# Prints a markdown table (for bench/publish).
+# Prints a markdown table; its figure in docs/packages.md:
+#   bench/publish docs/packages.md one-file --markdown -- bench/one_file/run.sh
 #
 #   bench/one_file/run.sh [BUILD_DIR [RUNS]]
 set -euo pipefail

@@ -25,4 +25,8 @@ cmp -s "$work/page.md" "$work/kept.md" || fail "a page without the block was cha
 echo '| a | b |' | "$publish" "$work/page.md" one bench/some/run
 grep -qx '| a | b |' "$work/page.md" && grep -q '^Measured by `bench/some/run` on ' "$work/page.md" ||
   fail "a table from standard input is not in, stamped with its source"
+"$publish" "$work/page.md" one --markdown -- printf '| shape | ratio |\n|---|---|\n| chain | 1.02 |\n'
+grep -qx '| chain | 1.02 |' "$work/page.md" && ! grep -q '^```' "$work/page.md" ||
+  fail "a markdown table from a command is not in as it came"
+grep -qx 'Measured by `printf .*` on .*, load average .*:' "$work/page.md" || fail "no stamp naming the command"
 echo "publish test passed"

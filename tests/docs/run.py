@@ -18,6 +18,7 @@ Blocks tagged text are only shown. Words after `sh` or `console`:
     needs=wine         the cross compiler and Wine     (KIT_REQUIRE_WINE=1: required)
     needs=problemtools `verifyproblem`                 (KIT_REQUIRE_PROBLEMTOOLS=1: required)
     needs=cms-client   `cmsImportTask`                 (KIT_REQUIRE_CMS_CLIENT=1: required)
+    needs=rsvg-convert `rsvg-convert` (librsvg2-bin)   (KIT_REQUIRE_BROWSER=1: required)
     system             changes the machine's packages: run only as root with KIT_DOCS_SYSTEM=1
     bench              a benchmark: run only with KIT_DOCS_BENCH=1 (a test
                        never depends on timings)
@@ -25,7 +26,8 @@ Blocks tagged text are only shown. Words after `sh` or `console`:
     run-by-ci          never run here (CI runs them itself; scripts/run-tests calls this test)
 
 A block that does not run is named, with the reason; none is left out
-silently. Exit status 0 only when every block that ran passed and no required
+silently. The blocks find problemtools and the CMS client where this test
+found them (KIT_PROBLEMTOOLS, KIT_CMS_CLIENT), since the clone lies elsewhere. Exit status 0 only when every block that ran passed and no required
 tool was missing.
 """
 import os
@@ -127,8 +129,10 @@ def write_tool(folder: Path, name: str, script: str) -> None:
     path.chmod(0o755)
 
 
-def judge_tools(folder: Path) -> dict:
-    """Puts the judge tools a jury would type onto FOLDER; returns what is missing, by need."""
+def judge_tools(folder: Path, env: dict) -> dict:
+    """Puts the judge tools a jury would type onto FOLDER, and names in ENV where they were found (the
+    clone lies elsewhere, so the kit's scripts would not find them beside it); returns what is missing,
+    by need."""
     missing = {}
     problemtools = Path(os.environ.get("KIT_PROBLEMTOOLS", ROOT.parent / "shared/tools/problemtools"))
     if not (problemtools / "problemtools").is_dir():
@@ -136,6 +140,7 @@ def judge_tools(folder: Path) -> dict:
     elif subprocess.run(["/usr/bin/python3", "-c", "import yaml"], capture_output=True).returncode:
         missing["problemtools"] = "python3-yaml not installed (apt-get install python3-yaml)"
     else:
+        env["KIT_PROBLEMTOOLS"] = str(problemtools.resolve())
         write_tool(folder, "verifyproblem",
                    f'PYTHONPATH="{problemtools.resolve()}" exec /usr/bin/python3 -m problemtools.verifyproblem "$@"\n')
 
@@ -148,6 +153,7 @@ def judge_tools(folder: Path) -> dict:
         if probe.returncode:
             missing["cms-client"] = (probe.stderr.strip() or "the CMS client does not start").replace("\n", "; ")
         else:
+            env["KIT_CMS_CLIENT"] = str(cms.resolve())
             # cmsImportTask [-S] [-L LOADER] TASK_DIR: the task loaded by CMS's own loader.
             write_tool(folder, "cmsImportTask", f"""set -e
 options=""
@@ -162,6 +168,8 @@ done
 exec "{client.resolve()}" $options info "$1"
 """)
 
+    if not shutil.which("rsvg-convert"):
+        missing["rsvg-convert"] = "librsvg2-bin not installed (rsvg-convert)"
     if not shutil.which("x86_64-w64-mingw32-g++"):
         missing["mingw"] = "g++-mingw-w64-x86-64 not installed"
     if "mingw" in missing or not shutil.which("wine"):
@@ -170,7 +178,8 @@ exec "{client.resolve()}" $options info "$1"
 
 
 REQUIRED_BY = {"mingw": "KIT_REQUIRE_WINE", "wine": "KIT_REQUIRE_WINE",
-               "problemtools": "KIT_REQUIRE_PROBLEMTOOLS", "cms-client": "KIT_REQUIRE_CMS_CLIENT"}
+               "problemtools": "KIT_REQUIRE_PROBLEMTOOLS", "cms-client": "KIT_REQUIRE_CMS_CLIENT",
+               "rsvg-convert": "KIT_REQUIRE_BROWSER"}
 
 
 def why_not(tags, missing):
@@ -223,10 +232,10 @@ def main() -> int:
         tools, home = work / "tools", work / "home"
         tools.mkdir()
         home.mkdir()
-        missing = judge_tools(tools)
         # ~/.local/bin on the path, as Debian's default profile puts it once it exists.
         env = dict(os.environ, HOME=str(home), PATH=f"{tools}:{home}/.local/bin:{os.environ['PATH']}",
                    CMAKE_BUILD_PARALLEL_LEVEL=os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", str(os.cpu_count())))
+        missing = judge_tools(tools, env)
         env.pop("KIT_BUILD_DIR", None)  # the clone builds in its own folders
         deb_before = kit_package_installed()
         for name in names:

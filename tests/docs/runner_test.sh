@@ -78,6 +78,16 @@ grep -q "FAILED  README.md:1: problemtools not found at $work/none (KIT_REQUIRE_
 KIT_PROBLEMTOOLS=$work/none KIT_REQUIRE_PROBLEMTOOLS=0 "$runner" --root "$work/required" >"$work/out" 2>&1 || fail "an optional tool made it fail"
 grep -q "not run README.md:1: problemtools not found at $work/none (KIT_REQUIRE_PROBLEMTOOLS=1 makes this a failure)" \
   "$work/out" || fail "the skip does not name the switch"
+repo found <<'MD'
+```sh needs=problemtools
+test "$KIT_PROBLEMTOOLS" = "$FAKE_TOOLS" && test -x "$(command -v verifyproblem)"
+```
+MD
+mkdir -p "$work/shared/tools/problemtools/problemtools"  # beside the repository, not beside its clone
+env -u KIT_PROBLEMTOOLS FAKE_TOOLS="$work/shared/tools/problemtools" "$runner" --root "$work/found" >"$work/out" 2>&1 ||
+  fail "the blocks do not find problemtools where the test found it"
+grep -q '^ok      README.md:1 ' "$work/out" || fail "the block with problemtools found was not run"
+
 repo transcripts <<'MD'
 ```console
 $ mkdir -p a/b && cd a

@@ -29,7 +29,7 @@ command -v pdflatex >/dev/null || statement_tools="pdflatex (texlive-latex-base 
 command -v pdftotext >/dev/null || statement_tools+="${statement_tools:+, }pdftotext (poppler-utils)"
 if [[ -n $statement_tools ]]; then
     [[ ${KIT_REQUIRE_PROBLEMTOOLS:-0} == 1 ]] && { echo "Package checks FAILED: no $statement_tools (KIT_REQUIRE_PROBLEMTOOLS=1)."; exit 1; }
-    echo "Package checks SKIPPED: no $statement_tools."
+    echo "Package checks SKIPPED: no $statement_tools; KIT_REQUIRE_PROBLEMTOOLS=1 makes this a failure."
     exit 0
 fi
 

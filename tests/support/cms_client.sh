@@ -12,7 +12,7 @@ find_cms_client() {
     dir=${KIT_CMS_CLIENT:-$root/../shared/tools/cms}
     cms_client=$dir/cms-client
     if [[ ! -x $cms_client ]]; then
-        missing="the CMS client not found at $dir (KIT_CMS_CLIENT)"
+        missing="the CMS client not found at $dir (KIT_CMS_CLIENT=DIR names its place)"
     elif ! "$cms_client" --help >/dev/null 2>"$work/cms-client.why"; then
         missing="the CMS client cannot run: $(head -2 "$work/cms-client.why" | tr '\n' ' ')"
     fi
@@ -21,6 +21,6 @@ find_cms_client() {
         echo "$what FAILED: $missing (KIT_REQUIRE_CMS_CLIENT=1)."
         exit 1
     fi
-    echo "$what SKIPPED: $missing."
+    echo "$what SKIPPED: $missing; KIT_REQUIRE_CMS_CLIENT=1 makes this a failure."
     return 1
 }
