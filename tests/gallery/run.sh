@@ -37,12 +37,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-check() {  # check DESCRIPTION COMMAND...: one assertion
-    local what=$1
-    shift
-    if "$@"; then echo "  ok: $what"; else echo "  FAILED: $what"; failed=1; fi
-}
+source "$root/tests/support/check.sh"
 
 # browser ARGS... PAGE: one headless run in a profile of its own.
 browser() {

@@ -24,12 +24,7 @@ client=$cms_client
 
 cmake --build "$build" --target stones_checker_source components_checker_source >/dev/null
 
-failed=0
-check() {  # check DESCRIPTION COMMAND...: one assertion
-    local what=$1
-    shift
-    if "$@"; then echo "  ok: $what"; else echo "  FAILED: $what"; failed=1; fi
-}
+source "$root/tests/support/check.sh"
 
 # polygon NAME TASK INPUT ANSWER: a Polygon folder with one test and the
 # task's checker source.

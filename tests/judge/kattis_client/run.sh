@@ -39,12 +39,7 @@ verify() {
     set -e
 }
 
-failed=0
-check() {  # check DESCRIPTION COMMAND...: one assertion on a run
-    local what=$1
-    shift
-    if "$@"; then echo "  ok: $what"; else echo "  FAILED: $what"; failed=1; fi
-}
+source "$root/tests/support/check.sh"
 
 verify sound
 echo "verifyproblem on the sound problem:"
