@@ -11,14 +11,11 @@
 // The labels are fixed by the touch relation alone: component c is the
 // component of the lowest segment outside components 1..c-1.
 // This scan keeps the relation exact. It skips only pairs that the touch
-// test would reject at its box steps (blocks starting right of the probe's
-// box, blocks whose boxes, and all before them, end left of it, blocks
-// whose boxes all lie above or below it, blocks whose unlabelled segments'
-// boxes all miss it, runs of blocks wholly on one side
-// of the probe's line, block_hulls.h), and pairs
-// with a labelled segment, which lies in the probe's component already or in
-// a whole one before it (blocks whose segments, and all before them, are
-// labelled).
+// test would reject at its box steps (blocks whose unlabelled segments'
+// boxes all miss the probe's box, block_mask.h; runs of blocks wholly on
+// one side of the probe's line, block_hulls.h), and pairs with a labelled
+// segment, which lies in the probe's component already or in a whole one
+// before it (blocks with no unlabelled segment have an empty box).
 // Every other pair gets the touch test: in SSE2 when it is near
 // (block_touch.h), else the box steps and the line step in SSE2 and the
 // orientation steps of segments_touch itself.
@@ -28,6 +25,7 @@
 #include "segment_boxes.h"
 
 #include "block_hulls.h"
+#include "block_mask.h"
 #include "block_touch.h"
 
 namespace {
@@ -35,47 +33,29 @@ namespace {
 using Boxes = SegmentBoxes;
 using Pending = SegmentBoxes::Pending;
 
+// blocks_below: the bits of blocks 0..k-1.
+uint64_t blocks_below(int k) { return k >= 64 ? ~uint64_t{0} : (uint64_t{1} << k) - 1; }
+
 void set_label(SegmentTable& table, int16_t i, int16_t c)
 {
     Boxes& b = table.boxes;
     table.segments[i].component = c;
     b.label[b.position[i]] = c;
-    b.stale[b.position[i] / Boxes::block] = true;
-    if (--b.open[b.position[i] / Boxes::block] == 0)
-        while (b.first_open < b.used_blocks && b.open[b.first_open] == 0)
-            ++b.first_open;
+    b.stale_blocks |= uint64_t{1} << (b.position[i] / Boxes::block);
 }
 
-// first_block: the first block that may hold a candidate for a box whose
-// left edge is lo_x.
-int first_block(const Boxes& b, int16_t lo_x)
+// find_open_box finds the box around the unlabelled segments of block blk
+// again.
+void find_open_box(Boxes& b, int blk)
 {
-    const int16_t* reaching = std::lower_bound(b.reach_so_far, b.reach_so_far + b.used_blocks, lo_x);
-    return std::max<int>(b.first_open, static_cast<int>(reaching - b.reach_so_far));
-}
-
-// Below this many unlabelled segments a block's own box says little about
-// them, and finding theirs costs less than testing the block.
-constexpr int16_t few_open = Boxes::block / 4;
-
-// open_box_misses: whether the box around the block's unlabelled
-// segments misses the probe's box, found afresh if it is stale. On tables
-// where a few unlabelled segments lie spread among many labelled ones, it
-// spares the test of every block they keep open.
-bool open_box_misses(Boxes& b, int blk, int16_t lo_x, int16_t hi_x, int16_t lo_y, int16_t hi_y)
-{
-    if (b.stale[blk]) {
-        int16_t left = INT16_MAX, right = INT16_MIN, low = INT16_MAX, high = INT16_MIN;
-        for (int p = blk * Boxes::block; p < (blk + 1) * Boxes::block; ++p) {
-            if (b.label[p] >= 0)
-                continue;
-            left = min16(left, b.lo_x[p]), right = max16(right, b.hi_x[p]);
-            low = min16(low, b.lo_y[p]), high = max16(high, b.hi_y[p]);
-        }
-        b.open_lo_x[blk] = left, b.open_hi_x[blk] = right, b.open_lo_y[blk] = low, b.open_hi_y[blk] = high;
-        b.stale[blk] = false;
+    int16_t left = INT16_MAX, right = INT16_MIN, low = INT16_MAX, high = INT16_MIN;
+    for (int p = blk * Boxes::block; p < (blk + 1) * Boxes::block; ++p) {
+        if (b.label[p] >= 0)
+            continue;
+        left = min16(left, b.lo_x[p]), right = max16(right, b.hi_x[p]);
+        low = min16(low, b.lo_y[p]), high = max16(high, b.hi_y[p]);
     }
-    return b.open_hi_x[blk] < lo_x || b.open_lo_x[blk] > hi_x || b.open_hi_y[blk] < lo_y || b.open_lo_y[blk] > hi_y;
+    b.open_lo_x[blk] = left, b.open_hi_x[blk] = right, b.open_lo_y[blk] = low, b.open_hi_y[blk] = high;
 }
 
 // Hits: positions of a block whose pair with the probe passed the touch
@@ -135,15 +115,16 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
     const ProbeLine line = line_of(table.segments[i]);
     const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at], lo_y = b.lo_y[at], hi_y = b.hi_y[at];
     int not_beside = -1;  // a run whose hull this probe's line was found to cross
-    for (int blk = first_block(b, lo_x); blk < b.used_blocks && b.lo_x[blk * Boxes::block] <= hi_x; ++blk) {
-        if (b.open[blk] == 0 || b.reach[blk] < lo_x || b.low[blk] > hi_y || b.high[blk] < lo_y)
-            continue;
-        if (b.open[blk] <= few_open && open_box_misses(b, blk, lo_x, hi_x, lo_y, hi_y))
-            continue;
+    // Labelling changes only the block being tested, so the mask found
+    // before the loop stays true for the blocks after it.
+    refresh_open_boxes(b);
+    for (uint64_t left = candidate_blocks(b, lo_x, hi_x, lo_y, hi_y); left != 0; left &= left - 1) {
+        const int blk = __builtin_ctzll(left);  // left != 0
         const int h = blk / blocks_per_hull;
         if (h != not_beside) {
             if (beside(b, h, line)) {
-                blk = (h + 1) * blocks_per_hull - 1;
+                // The loop's step drops blk itself.
+                left &= ~blocks_below((h + 1) * blocks_per_hull) | uint64_t{1} << blk;
                 continue;
             }
             if (b.corners[h] != 0)
@@ -154,8 +135,8 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
         // Only this loop labels, each position once: every hit is still open.
         const int p0 = blk * Boxes::block;
         const Hits hits = block_hits(b, probe, p0);
-        for (unsigned left = hits.touch | hits.far; left != 0; left &= left - 1) {
-            const int k = __builtin_ctz(left);  // left != 0; std::countr_zero is C++20
+        for (unsigned hit = hits.touch | hits.far; hit != 0; hit &= hit - 1) {
+            const int k = __builtin_ctz(hit);  // hit != 0; std::countr_zero is C++20
             const int16_t j = b.segment[p0 + k];
             if (hits.touch >> k & 1 || ends_straddle(table.segments[i], table.segments[j])) {
                 set_label(table, j, c);
@@ -196,13 +177,18 @@ void place(SegmentTable& table, int p, int16_t i)
     b.turn[2 * p + 1] = low_16(s.y2 - s.y1);
     b.position[i] = static_cast<int16_t>(p);
     b.label[p] = s.component = -1;
-    const int blk = p / Boxes::block;
-    b.reach[blk] = max16(b.reach[blk], b.hi_x[p]);
-    b.low[blk] = min16(b.low[blk], b.lo_y[p]), b.high[blk] = max16(b.high[blk], b.hi_y[p]);
-    ++b.open[blk];
 }
 
 }  // namespace
+
+// Before each scan: at most the blocks labelled in since the last one, so at
+// most N boxes over a whole numbering.
+void refresh_open_boxes(SegmentBoxes& b)
+{
+    for (uint64_t left = b.stale_blocks; left != 0; left &= left - 1)
+        find_open_box(b, __builtin_ctzll(left));  // left != 0
+    b.stale_blocks = 0;
+}
 
 void open_boxes(SegmentTable& table)
 {
@@ -218,22 +204,20 @@ void open_boxes(SegmentTable& table)
         b.segment[p] = static_cast<int16_t>(order[p] & 0xFFFF);
     b.used_blocks = static_cast<int16_t>((n + Boxes::block - 1) / Boxes::block);
     std::memset(b.label, 0, sizeof b.label);
-    std::memset(b.open, 0, sizeof b.open);
-    std::fill(b.stale, b.stale + Boxes::blocks, true);
-    std::fill(b.reach, b.reach + Boxes::blocks, INT16_MIN);
-    std::fill(b.high, b.high + Boxes::blocks, INT16_MIN);
-    std::fill(b.low, b.low + Boxes::blocks, INT16_MAX);
+    // Empty boxes, found for the used blocks before the first scan.
+    std::fill(b.open_lo_x, b.open_lo_x + Boxes::mask_blocks, INT16_MAX);
+    std::fill(b.open_hi_x, b.open_hi_x + Boxes::mask_blocks, INT16_MIN);
+    std::fill(b.open_lo_y, b.open_lo_y + Boxes::mask_blocks, INT16_MAX);
+    std::fill(b.open_hi_y, b.open_hi_y + Boxes::mask_blocks, INT16_MIN);
     int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
     for (int p = 0; p < n; ++p) {
         place(table, p, b.segment[p]);
         lo_x = std::min<int>(lo_x, b.lo_x[p]), hi_x = std::max<int>(hi_x, b.hi_x[p]);
         lo_y = std::min<int>(lo_y, b.lo_y[p]), hi_y = std::max<int>(hi_y, b.hi_y[p]);
     }
-    for (int blk = 0; blk < b.used_blocks; ++blk)
-        b.reach_so_far[blk] = max16(b.reach[blk], blk > 0 ? b.reach_so_far[blk - 1] : INT16_MIN);
     std::memset(b.corners, 0, sizeof b.corners);
     std::memset(b.scans, 0, sizeof b.scans);
-    b.first_open = 0;
+    b.stale_blocks = blocks_below(b.used_blocks);
     b.narrow = hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX;
 }
 

@@ -6,3 +6,7 @@
 // left edge, and marks every one of them unlabelled (-1), in the boxes and
 // in the segments; it decides whether the table is narrow.
 void open_boxes(SegmentTable& table);
+
+// refresh_open_boxes finds the box around the unlabelled segments of every
+// block in stale_blocks again, and clears stale_blocks.
+void refresh_open_boxes(SegmentBoxes& boxes);
