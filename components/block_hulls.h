@@ -24,11 +24,12 @@ inline ProbeLine line_of(const Segment& s) { return {s.x1, s.y1, s.x2 - s.x1, s.
 // segments, lies strictly on one side of the line. Then every segment of
 // the run has both ends strictly on one side, and the touch test rejects
 // its pair with the probe. A zero-length probe has no sides, and a run
-// whose hull is not found yet (0 corners) no corners: false.
+// whose hull is not found (0 corners, or -1 when no longer used) no
+// corners: false.
 inline bool beside(const SegmentBoxes& b, int h, const ProbeLine& line)
 {
     const int count = b.corners[h];
-    if (count == 0)
+    if (count <= 0)
         return false;
     auto side = [&](int k) {
         return line.dx * (b.corner_y[h][k] - line.y1) - line.dy * (b.corner_x[h][k] - line.x1);

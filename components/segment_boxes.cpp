@@ -44,20 +44,6 @@ void set_label(SegmentTable& table, int16_t i, int16_t c)
     b.stale_blocks |= uint64_t{1} << (b.position[i] / Boxes::block);
 }
 
-// find_open_box finds the box around the unlabelled segments of block blk
-// again.
-void find_open_box(Boxes& b, int blk)
-{
-    int16_t left = INT16_MAX, right = INT16_MIN, low = INT16_MAX, high = INT16_MIN;
-    for (int p = blk * Boxes::block; p < (blk + 1) * Boxes::block; ++p) {
-        if (b.label[p] >= 0)
-            continue;
-        left = min16(left, b.lo_x[p]), right = max16(right, b.hi_x[p]);
-        low = min16(low, b.lo_y[p]), high = max16(high, b.hi_y[p]);
-    }
-    b.open_lo_x[blk] = left, b.open_hi_x[blk] = right, b.open_lo_y[blk] = low, b.open_hi_y[blk] = high;
-}
-
 // Hits: positions of a block whose pair with the probe passed the touch
 // test, and positions that passed its box steps but are far, still to be
 // given the orientation steps one at a time.
@@ -105,6 +91,25 @@ Hits block_hits(const Boxes& b, const Probe& probe, int p0)
 constexpr int16_t scans_before_hull = 128;
 constexpr int blocks_per_hull = Boxes::hull_span / Boxes::block;
 
+// A run's hull is tested while it pays: of its first hull_trial tests at
+// least one in hull_pays must find the probe's line beside it, or the run is
+// never tested again. Where segments lie in every direction, as on the
+// random tables, a line crosses nearly every hull, and the tests only cost.
+constexpr int16_t hull_trial = 32;
+constexpr int16_t hull_pays = 8;
+
+// run_beside: beside(), for a run whose hull is found and still tested.
+bool run_beside(Boxes& b, int h, const ProbeLine& line)
+{
+    if (b.corners[h] <= 0)
+        return false;
+    const bool apart = beside(b, h, line);
+    b.hull_passes[h] = static_cast<int16_t>(b.hull_passes[h] + apart);
+    if (++b.hull_tests[h] == hull_trial && b.hull_passes[h] * hull_pays < hull_trial)
+        b.corners[h] = -1;
+    return apart;
+}
+
 // scan labels, in component c, every unlabelled segment that touches
 // segment i, and adds it to `pending`.
 void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
@@ -122,12 +127,12 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
         const int blk = __builtin_ctzll(left);  // left != 0
         const int h = blk / blocks_per_hull;
         if (h != not_beside) {
-            if (beside(b, h, line)) {
+            if (run_beside(b, h, line)) {
                 // The loop's step drops blk itself.
                 left &= ~blocks_below((h + 1) * blocks_per_hull) | uint64_t{1} << blk;
                 continue;
             }
-            if (b.corners[h] != 0)
+            if (b.corners[h] > 0)
                 not_beside = h;
         }
         if (b.corners[h] == 0 && ++b.scans[h] == scans_before_hull)
@@ -217,6 +222,8 @@ void open_boxes(SegmentTable& table)
     }
     std::memset(b.corners, 0, sizeof b.corners);
     std::memset(b.scans, 0, sizeof b.scans);
+    std::memset(b.hull_tests, 0, sizeof b.hull_tests);
+    std::memset(b.hull_passes, 0, sizeof b.hull_passes);
     b.stale_blocks = blocks_below(b.used_blocks);
     b.narrow = hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX;
 }

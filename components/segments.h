@@ -35,7 +35,8 @@ struct SegmentBoxes {
     // The hulls of runs of hull_span positions (block_hulls.h).
     static constexpr int hull_span = 4 * block;
     static constexpr int hulls = size / hull_span + 1;
-    int16_t corners[hulls];              // 0 until the hull is found
+    int16_t corners[hulls];              // 0 until the hull is found, -1 once it no longer pays
+    int16_t hull_tests[hulls], hull_passes[hulls];  // probes tested against it, and found beside it
     int16_t scans[hulls];                // blocks of the run tested against a probe, until then
     int16_t corner_x[hulls][2 * hull_span], corner_y[hulls][2 * hull_span];
     // The box around each block's unlabelled segments (an empty one, lo
