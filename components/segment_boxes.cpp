@@ -199,11 +199,17 @@ void open_boxes(SegmentTable& table)
 {
     Boxes& b = table.boxes;
     const int n = table.segment_count > 0 ? table.segment_count : 0;
-    // Sorted as plain numbers: the left edge, offset to unsigned, above the
-    // segment's index.
-    uint32_t order[max_segments];
-    for (int i = 1; i <= n; ++i)
-        order[i - 1] = static_cast<uint32_t>(left_edge(table.segments[i]) - INT16_MIN) << 16 | static_cast<uint32_t>(i);
+    // Sorted as plain numbers: points after segments, then the left edge,
+    // offset to unsigned, above the segment's index. Points gathered in
+    // blocks of their own keep those blocks' boxes small; spread among the
+    // segments, where they often stay unlabelled long after the segments
+    // around them, they would keep every block's box wide open.
+    uint64_t order[max_segments];
+    for (int i = 1; i <= n; ++i) {
+        const Segment& s = table.segments[i];
+        const uint64_t point = s.x1 == s.x2 && s.y1 == s.y2;
+        order[i - 1] = point << 32 | static_cast<uint64_t>(left_edge(s) - INT16_MIN) << 16 | static_cast<uint64_t>(i);
+    }
     std::sort(order, order + n);
     for (int p = 0; p < n; ++p)
         b.segment[p] = static_cast<int16_t>(order[p] & 0xFFFF);
