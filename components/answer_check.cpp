@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr uint64_t used = uint64_t{1} << 48;
+constexpr uint64_t slot_used = uint64_t{1} << 48;
 
 uint64_t key_of(int16_t x, int16_t y)
 {
-    return used | static_cast<uint64_t>(static_cast<uint16_t>(x)) << 32 | static_cast<uint64_t>(static_cast<uint16_t>(y)) << 16;
+    return slot_used | static_cast<uint64_t>(static_cast<uint16_t>(x)) << 32 | static_cast<uint64_t>(static_cast<uint16_t>(y)) << 16;
 }
 
 // slot_of: the slot where the search for a key starts (Fibonacci hashing of
@@ -28,9 +28,9 @@ int find_slot(const AnswerCheck& check, uint64_t key)
     return slot;
 }
 
-// add keeps the first component entered for a point; every segment with
+// add_endpoint keeps the first component entered for a point; every segment with
 // that endpoint lies in the same component.
-void add(AnswerCheck& check, int16_t x, int16_t y, int16_t component)
+void add_endpoint(AnswerCheck& check, int16_t x, int16_t y, int16_t component)
 {
     const uint64_t key = key_of(x, y);
     uint64_t& entry = check.endpoints[find_slot(check, key)];
@@ -45,8 +45,8 @@ void start_answer(const SegmentTable& table, AnswerCheck& check)
     std::memset(check.endpoints, 0, sizeof check.endpoints);
     for (int16_t j = 1; j <= table.segment_count; ++j) {
         const Segment& s = table.segments[j];
-        add(check, s.x1, s.y1, s.component);
-        add(check, s.x2, s.y2, s.component);
+        add_endpoint(check, s.x1, s.y1, s.component);
+        add_endpoint(check, s.x2, s.y2, s.component);
     }
     for (int16_t c = 1; c <= table.component_count; ++c)
         check.unclaimed[c] = true;

@@ -1,7 +1,9 @@
-// The hull of each run by the monotone chain: the endpoints sorted by x
-// and then y, a lower and an upper chain that drop every point not turning
-// left. Points on a chain's straight stretch are dropped too; they lie on
-// the hull between two kept corners, so the hull stays the same.
+// The hulls by the monotone chain: the points sorted by x and then y, a
+// lower and an upper chain that drop every point not turning left. Points on
+// a chain's straight stretch are dropped too; they lie on the hull between
+// two kept corners, so the hull stays the same. A block's hull is found
+// from its segments' endpoints; a run's from the corners of the hulls in
+// it, whose hull is that of all their points.
 #include "block_hulls.h"
 
 #include <algorithm>
@@ -17,46 +19,103 @@ int64_t turn(Point a, Point b, Point c)
     return int64_t{b.x - a.x} * (c.y - a.y) - int64_t{b.y - a.y} * (c.x - a.x);
 }
 
-constexpr int span = SegmentBoxes::hull_span;
+// Room for the points of the largest node: its two ends a position.
+constexpr int point_room = 2 * SegmentBoxes::block * 16;
 
-// sorted_ends: the endpoints of run h's segments, by x, then y.
-int sorted_ends(const SegmentBoxes& b, int h, int n, Point (&ends)[2 * span])
+uint32_t point_key(int16_t x, int16_t y)
 {
-    // Sorted as plain numbers: x and y, offset to unsigned, one above the other.
-    uint32_t keys[2 * span];
-    int count = 0;
-    for (int p = h * span; p < std::min((h + 1) * span, n); ++p) {
-        keys[count++] = static_cast<uint32_t>(b.x1[p] - INT16_MIN) << 16 | static_cast<uint32_t>(b.y1[p] - INT16_MIN);
-        keys[count++] = static_cast<uint32_t>(b.x2[p] - INT16_MIN) << 16 | static_cast<uint32_t>(b.y2[p] - INT16_MIN);
-    }
+    return static_cast<uint32_t>(x - INT16_MIN) << 16 | static_cast<uint32_t>(y - INT16_MIN);
+}
+
+// store_hull sorts `count` point keys (x and y, offset to unsigned, one
+// above the other, so that sorting the plain numbers sorts the points) and
+// stores the corners of their hull for the node of the level holding blk.
+void store_hull(SegmentBoxes& b, int level, int blk, uint32_t* keys, int count)
+{
     std::sort(keys, keys + count);
+    static Point ends[point_room], hull[2 * point_room];
     for (int k = 0; k < count; ++k)
         ends[k] = {static_cast<int16_t>(static_cast<int>(keys[k] >> 16) + INT16_MIN),
                    static_cast<int16_t>(static_cast<int>(keys[k] & 0xFFFF) + INT16_MIN)};
-    return count;
-}
-
-}  // namespace
-
-void find_hull(SegmentBoxes& b, int h, int placed)
-{
-    Point ends[2 * span], hull[4 * span];
-    const int n = sorted_ends(b, h, placed, ends);
     int k = 0;
-    for (int i = 0; i < n; ++i) {  // lower chain, left to right
+    for (int i = 0; i < count; ++i) {  // lower chain, left to right
         while (k >= 2 && turn(hull[k - 2], hull[k - 1], ends[i]) <= 0)
             --k;
         hull[k++] = ends[i];
     }
-    for (int i = n - 2, lower = k + 1; i >= 0; --i) {  // upper chain, right to left
+    for (int i = count - 2, lower = k + 1; i >= 0; --i) {  // upper chain, right to left
         while (k >= lower && turn(hull[k - 2], hull[k - 1], ends[i]) <= 0)
             --k;
         hull[k++] = ends[i];
     }
     // The last point closes the loop on the first; a lone point stays.
     const int corners = std::max(k - 1, 1);
-    b.corners[h] = static_cast<int16_t>(corners);
+    b.corners[hulls::node_of(level, blk)] = static_cast<int16_t>(corners);
+    const int start = hulls::corner_start(level, blk);
     for (int c = 0; c < corners; ++c)
-        b.corner_x[h][c] = hull[c].x, b.corner_y[h][c] = hull[c].y;
+        b.corner_x[start + c] = hull[c].x, b.corner_y[start + c] = hull[c].y;
 }
 
+// find_block_hull: the hull of block blk's segments at positions below n;
+// false when it has none.
+bool find_block_hull(SegmentBoxes& b, int blk, int n)
+{
+    uint32_t keys[2 * SegmentBoxes::block];
+    int count = 0;
+    for (int p = blk * SegmentBoxes::block; p < std::min((blk + 1) * SegmentBoxes::block, n); ++p) {
+        keys[count++] = point_key(b.x1[p], b.y1[p]);
+        keys[count++] = point_key(b.x2[p], b.y2[p]);
+    }
+    if (count == 0)
+        return false;
+    store_hull(b, 0, blk, keys, count);
+    return true;
+}
+
+// find_parent_hull: the hull of the node of a level holding blk, from the
+// corners of its children one level down; false unless all of them that
+// hold segments have theirs.
+bool find_parent_hull(SegmentBoxes& b, int level, int blk, int used_blocks)
+{
+    static uint32_t keys[point_room];
+    int count = 0;
+    const int step = 1 << (2 * (level - 1));
+    for (int child = hulls::first_block(level, blk); child < hulls::end_block(level, blk) && child < used_blocks; child += step) {
+        const int corners = b.corners[hulls::node_of(level - 1, child)];
+        if (corners == 0)
+            return false;
+        const int start = hulls::corner_start(level - 1, child);
+        for (int c = 0; c < corners; ++c)
+            keys[count++] = point_key(b.corner_x[start + c], b.corner_y[start + c]);
+    }
+    if (count == 0)
+        return false;
+    store_hull(b, level, blk, keys, count);
+    return true;
+}
+
+}  // namespace
+
+void find_run_hull(SegmentBoxes& b, int h, int n)
+{
+    static uint32_t keys[point_room];
+    int count = 0;
+    const int first = h * hulls::blocks_per_run * SegmentBoxes::block;
+    for (int p = first; p < std::min(first + hulls::blocks_per_run * SegmentBoxes::block, n); ++p) {
+        keys[count++] = point_key(b.x1[p], b.y1[p]);
+        keys[count++] = point_key(b.x2[p], b.y2[p]);
+    }
+    if (count > 0)
+        store_hull(b, 1, h * hulls::blocks_per_run, keys, count);
+}
+
+void find_inner_and_outer_hulls(SegmentBoxes& b, int h, int n)
+{
+    const int used_blocks = (n + SegmentBoxes::block - 1) / SegmentBoxes::block;
+    const int first = h * hulls::blocks_per_run;
+    // On a narrow table a block's own test costs about what its hull's
+    // would (block_touch.h); elsewhere its far pairs cost far more.
+    for (int blk = first; !b.narrow && blk < first + hulls::blocks_per_run && blk < used_blocks; ++blk)
+        find_block_hull(b, blk, n);
+    find_parent_hull(b, 2, first, used_blocks);
+}

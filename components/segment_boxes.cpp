@@ -85,29 +85,74 @@ Hits block_hits(const Boxes& b, const Probe& probe, int p0)
     return hits;
 }
 
-// A run's hull is found once this many of its blocks have been tested
-// against probes, about 32 probes: on tables where many boxes overlap.
-// Elsewhere it would not pay.
+// A run of four blocks gets its hull once this many of its blocks have
+// been tested against probes, about 16 probes: on tables where many boxes
+// overlap. Elsewhere it would not pay.
 constexpr int16_t scans_before_hull = 128;
-constexpr int blocks_per_hull = Boxes::hull_span / Boxes::block;
 
-// A run's hull is tested while it pays: of its first hull_trial tests at
-// least one in hull_pays must find the probe's line beside it, or the run is
-// never tested again. Where segments lie in every direction, as on the
-// random tables, a line crosses nearly every hull, and the tests only cost.
+// A hull is tested while it pays: of its first hull_trial tests at least
+// one in hull_pays must find the probe's line beside it, or it is never
+// tested again. Where segments lie in every direction, as on the random
+// tables, a line crosses nearly every hull, and the tests only cost. A run
+// whose hull pays gets the hulls of its blocks and of its run of sixteen.
 constexpr int16_t hull_trial = 32;
 constexpr int16_t hull_pays = 8;
 
-// run_beside: beside(), for a run whose hull is found and still tested.
-bool run_beside(Boxes& b, int h, const ProbeLine& line)
+// mark_hulled sets the bits of hulled_blocks of the blocks [first, end)
+// exactly where some node holding the block is found and still tested.
+void mark_hulled(Boxes& b, int first, int end)
 {
-    if (b.corners[h] <= 0)
+    for (int blk = first; blk < end && blk < Boxes::mask_blocks; ++blk) {
+        bool tested = false;
+        for (int level = 0; level < Boxes::hull_levels; ++level) {
+            const int node = hulls::node_of(level, blk);
+            tested |= b.corners[node] != 0 && !b.hull_dropped[node];
+        }
+        b.hulled_blocks = tested ? b.hulled_blocks | uint64_t{1} << blk : b.hulled_blocks & ~(uint64_t{1} << blk);
+    }
+}
+
+// tested_beside: beside(), for a node whose hull is found and still tested.
+bool tested_beside(Boxes& b, int level, int blk, const ProbeLine& line, int n)
+{
+    const int node = hulls::node_of(level, blk);
+    if (b.corners[node] == 0 || b.hull_dropped[node])
         return false;
-    const bool apart = beside(b, h, line);
-    b.hull_passes[h] = static_cast<int16_t>(b.hull_passes[h] + apart);
-    if (++b.hull_tests[h] == hull_trial && b.hull_passes[h] * hull_pays < hull_trial)
-        b.corners[h] = -1;
+    const bool apart = beside(b, level, blk, line);
+    b.hull_passes[node] = static_cast<int16_t>(b.hull_passes[node] + apart);
+    if (++b.hull_tests[node] == hull_trial) {
+        if (b.hull_passes[node] * hull_pays < hull_trial)
+            b.hull_dropped[node] = true;
+        else if (level == 1)
+            find_inner_and_outer_hulls(b, blk / hulls::blocks_per_run, n);
+        mark_hulled(b, hulls::first_block(2, blk), hulls::end_block(2, blk));
+    }
     return apart;
+}
+
+// Crossed: per level, the node whose hull the probe's line was last found
+// to cross, not to be tested again for the blocks after it.
+struct Crossed {
+    int node[Boxes::hull_levels] = {-1, -1, -1};
+};
+
+// passes_beside: whether some node holding block blk, the largest first,
+// lies beside the line; `left` then drops the blocks after blk in it.
+bool passes_beside(Boxes& b, int blk, const ProbeLine& line, Crossed& crossed, uint64_t& left, int n)
+{
+    for (int level = Boxes::hull_levels - 1; level >= 0; --level) {
+        const int node = hulls::node_of(level, blk);
+        if (node == crossed.node[level])
+            continue;
+        if (tested_beside(b, level, blk, line, n)) {
+            // The loop's step drops blk itself.
+            left &= ~blocks_below(hulls::end_block(level, blk)) | uint64_t{1} << blk;
+            return true;
+        }
+        if (b.corners[node] != 0 && !b.hull_dropped[node])
+            crossed.node[level] = node;
+    }
+    return false;
 }
 
 // scan labels, in component c, every unlabelled segment that touches
@@ -119,24 +164,19 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
     const Probe probe = probe_at(b, at);
     const ProbeLine line = line_of(table.segments[i]);
     const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at], lo_y = b.lo_y[at], hi_y = b.hi_y[at];
-    int not_beside = -1;  // a run whose hull this probe's line was found to cross
+    Crossed crossed;
     // Labelling changes only the block being tested, so the mask found
     // before the loop stays true for the blocks after it.
     refresh_open_boxes(b);
     for (uint64_t left = candidate_blocks(b, lo_x, hi_x, lo_y, hi_y); left != 0; left &= left - 1) {
         const int blk = __builtin_ctzll(left);  // left != 0
-        const int h = blk / blocks_per_hull;
-        if (h != not_beside) {
-            if (run_beside(b, h, line)) {
-                // The loop's step drops blk itself.
-                left &= ~blocks_below((h + 1) * blocks_per_hull) | uint64_t{1} << blk;
-                continue;
-            }
-            if (b.corners[h] > 0)
-                not_beside = h;
+        if (b.hulled_blocks >> blk & 1 && passes_beside(b, blk, line, crossed, left, table.segment_count))
+            continue;
+        const int run = hulls::node_of(1, blk);
+        if (b.corners[run] == 0 && ++b.scans[run] == scans_before_hull) {
+            find_run_hull(b, blk / hulls::blocks_per_run, table.segment_count);
+            mark_hulled(b, hulls::first_block(1, blk), hulls::end_block(1, blk));
         }
-        if (b.corners[h] == 0 && ++b.scans[h] == scans_before_hull)
-            find_hull(b, h, table.segment_count);
         // Only this loop labels, each position once: every hit is still open.
         const int p0 = blk * Boxes::block;
         const Hits hits = block_hits(b, probe, p0);
@@ -230,6 +270,8 @@ void open_boxes(SegmentTable& table)
     std::memset(b.scans, 0, sizeof b.scans);
     std::memset(b.hull_tests, 0, sizeof b.hull_tests);
     std::memset(b.hull_passes, 0, sizeof b.hull_passes);
+    std::memset(b.hull_dropped, 0, sizeof b.hull_dropped);
+    b.hulled_blocks = 0;
     b.stale_blocks = blocks_below(b.used_blocks);
     b.narrow = hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX;
 }

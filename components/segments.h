@@ -33,13 +33,18 @@ struct SegmentBoxes {
     alignas(16) int16_t label[size];     // component of the segment; padding 0
     int16_t segment[size];               // the segment at each position
     int16_t position[max_segments + 1];  // the position of each segment
-    // The hulls of runs of hull_span positions (block_hulls.h).
-    static constexpr int hull_span = 4 * block;
-    static constexpr int hulls = size / hull_span + 1;
-    int16_t corners[hulls];              // 0 until the hull is found, -1 once it no longer pays
-    int16_t hull_tests[hulls], hull_passes[hulls];  // probes tested against it, and found beside it
-    int16_t scans[hulls];                // blocks of the run tested against a probe, until then
-    int16_t corner_x[hulls][2 * hull_span], corner_y[hulls][2 * hull_span];
+    // The hulls of runs of positions (block_hulls.h), at three levels: a
+    // block, a run of four blocks, a run of sixteen. Node numbers count the
+    // blocks first, then the runs of four, then those of sixteen.
+    static constexpr int hull_levels = 3;
+    static constexpr int hull_nodes = blocks + (blocks + 3) / 4 + (blocks + 15) / 16;
+    static constexpr int hull_room = hull_levels * 2 * size;  // two corners a position at most, each level
+    int16_t corners[hull_nodes];         // 0 until the hull is found
+    bool hull_dropped[hull_nodes];       // no longer tested: its tests found too few lines beside it
+    int16_t hull_tests[hull_nodes], hull_passes[hull_nodes];  // probes tested against it, and found beside it
+    int16_t scans[hull_nodes];           // of a run of four: its blocks tested against a probe, until found
+    int16_t corner_x[hull_room], corner_y[hull_room];
+    uint64_t hulled_blocks;              // bit k set while some node holding block k is found and tested
     // The box around each block's unlabelled segments (an empty one, lo
     // above hi, when there are none), in tables of 64 so that a scan tests
     // them all at once (block_mask.h). A box is found again before a scan
