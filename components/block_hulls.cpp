@@ -10,15 +10,6 @@
 
 namespace {
 
-struct Point {
-    int16_t x, y;
-};
-
-int64_t turn(Point a, Point b, Point c)
-{
-    return int64_t{b.x - a.x} * (c.y - a.y) - int64_t{b.y - a.y} * (c.x - a.x);
-}
-
 // Room for the points of the largest node: its two ends a position.
 constexpr int point_room = 2 * SegmentBoxes::block * 16;
 
@@ -33,27 +24,33 @@ uint32_t point_key(int16_t x, int16_t y)
 void store_hull(SegmentBoxes& b, int level, int blk, uint32_t* keys, int count)
 {
     std::sort(keys, keys + count);
-    static Point ends[point_room], hull[2 * point_room];
-    for (int k = 0; k < count; ++k)
-        ends[k] = {static_cast<int16_t>(static_cast<int>(keys[k] >> 16) + INT16_MIN),
-                   static_cast<int16_t>(static_cast<int>(keys[k] & 0xFFFF) + INT16_MIN)};
+    // The chains keep points as their keys: x in the high half, y in the low.
+    static uint32_t hull[2 * point_room];
+    auto x_of = [](uint32_t key) { return static_cast<int64_t>(key >> 16); };
+    auto y_of = [](uint32_t key) { return static_cast<int64_t>(key & 0xFFFF); };
+    // The cross product of (b - a) and (c - a); the offsets cancel.
+    auto turns_left = [&](uint32_t a, uint32_t m, uint32_t c) {
+        return (x_of(m) - x_of(a)) * (y_of(c) - y_of(a)) - (y_of(m) - y_of(a)) * (x_of(c) - x_of(a)) > 0;
+    };
     int k = 0;
     for (int i = 0; i < count; ++i) {  // lower chain, left to right
-        while (k >= 2 && turn(hull[k - 2], hull[k - 1], ends[i]) <= 0)
+        while (k >= 2 && !turns_left(hull[k - 2], hull[k - 1], keys[i]))
             --k;
-        hull[k++] = ends[i];
+        hull[k++] = keys[i];
     }
     for (int i = count - 2, lower = k + 1; i >= 0; --i) {  // upper chain, right to left
-        while (k >= lower && turn(hull[k - 2], hull[k - 1], ends[i]) <= 0)
+        while (k >= lower && !turns_left(hull[k - 2], hull[k - 1], keys[i]))
             --k;
-        hull[k++] = ends[i];
+        hull[k++] = keys[i];
     }
     // The last point closes the loop on the first; a lone point stays.
     const int corners = std::max(k - 1, 1);
     b.corners[hulls::node_of(level, blk)] = static_cast<int16_t>(corners);
     const int start = hulls::corner_start(level, blk);
-    for (int c = 0; c < corners; ++c)
-        b.corner_x[start + c] = hull[c].x, b.corner_y[start + c] = hull[c].y;
+    for (int c = 0; c < corners; ++c) {
+        b.corner_x[start + c] = static_cast<int16_t>(static_cast<int>(hull[c] >> 16) + INT16_MIN);
+        b.corner_y[start + c] = static_cast<int16_t>(static_cast<int>(hull[c] & 0xFFFF) + INT16_MIN);
+    }
 }
 
 // find_block_hull: the hull of block blk's segments at positions below n;

@@ -49,6 +49,7 @@ void set_label(SegmentTable& table, int16_t i, int16_t c)
 // given the orientation steps one at a time.
 struct Hits {
     unsigned touch, far;
+    int boxed;  // on a wide table, the positions that passed the box steps
 };
 
 // near_hits tests the unlabelled positions of the block from p0 on a narrow
@@ -72,8 +73,8 @@ unsigned near_hits(const Boxes& b, const Probe& probe, int p0)
 Hits block_hits(const Boxes& b, const Probe& probe, int p0)
 {
     if (b.narrow)
-        return {near_hits(b, probe, p0), 0};
-    Hits hits{0, 0};
+        return {near_hits(b, probe, p0), 0, 0};
+    Hits hits{0, 0, 0};
     for (int k = 0; k < Boxes::block; k += block_lanes) {
         const unsigned open = open_bits(b, p0 + k);
         const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
@@ -81,14 +82,18 @@ Hits block_hits(const Boxes& b, const Probe& probe, int p0)
         const unsigned far = boxed & ~near ? far_line_bits(b, probe, p0 + k, boxed & ~near) : 0;
         hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
         hits.far |= far << k;
+        hits.boxed += __builtin_popcount(boxed);
     }
     return hits;
 }
 
 // A run of four blocks gets its hull once this many of its blocks have
-// been tested against probes, about 16 probes: on tables where many boxes
-// overlap. Elsewhere it would not pay.
+// been tested against probes, about 32 probes: on tables where many boxes
+// overlap. Elsewhere it would not pay. On a wide table, where far pairs
+// cost several times what near ones do, it pays sooner: once this many of
+// its pairs with probes have passed the box steps.
 constexpr int16_t scans_before_hull = 128;
+constexpr int16_t wide_pairs_before_hull = 256;
 
 // A hull is tested while it pays: of its first hull_trial tests at least
 // one in hull_pays must find the probe's line beside it, or it is never
@@ -128,6 +133,14 @@ bool tested_beside(Boxes& b, int level, int blk, const ProbeLine& line, int n)
         mark_hulled(b, hulls::first_block(2, blk), hulls::end_block(2, blk));
     }
     return apart;
+}
+
+// hull_run finds the hull of the run of four blocks holding blk, of the
+// segments placed below n.
+[[gnu::noinline]] void hull_run(Boxes& b, int blk, int n)
+{
+    find_run_hull(b, blk / hulls::blocks_per_run, n);
+    mark_hulled(b, hulls::first_block(1, blk), hulls::end_block(1, blk));
 }
 
 // Crossed: per level, the node whose hull the probe's line was last found
@@ -172,14 +185,12 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
         const int blk = __builtin_ctzll(left);  // left != 0
         if (b.hulled_blocks >> blk & 1 && passes_beside(b, blk, line, crossed, left, table.segment_count))
             continue;
-        const int run = hulls::node_of(1, blk);
-        if (b.corners[run] == 0 && ++b.scans[run] == scans_before_hull) {
-            find_run_hull(b, blk / hulls::blocks_per_run, table.segment_count);
-            mark_hulled(b, hulls::first_block(1, blk), hulls::end_block(1, blk));
-        }
         // Only this loop labels, each position once: every hit is still open.
         const int p0 = blk * Boxes::block;
         const Hits hits = block_hits(b, probe, p0);
+        const int run = hulls::node_of(1, blk);
+        if (b.corners[run] == 0 && (b.scans[run] += b.narrow ? 1 : hits.boxed) >= (b.narrow ? scans_before_hull : wide_pairs_before_hull))
+            hull_run(b, blk, table.segment_count);
         for (unsigned hit = hits.touch | hits.far; hit != 0; hit &= hit - 1) {
             const int k = __builtin_ctz(hit);  // hit != 0; std::countr_zero is C++20
             const int16_t j = b.segment[p0 + k];

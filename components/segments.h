@@ -42,7 +42,7 @@ struct SegmentBoxes {
     int16_t corners[hull_nodes];         // 0 until the hull is found
     bool hull_dropped[hull_nodes];       // no longer tested: its tests found too few lines beside it
     int16_t hull_tests[hull_nodes], hull_passes[hull_nodes];  // probes tested against it, and found beside it
-    int16_t scans[hull_nodes];           // of a run of four: its blocks tested against a probe, until found
+    int16_t scans[hull_nodes];           // of a run of four: its tests against probes, until found (segment_boxes.cpp)
     int16_t corner_x[hull_room], corner_y[hull_room];
     uint64_t hulled_blocks;              // bit k set while some node holding block k is found and tested
     // The box around each block's unlabelled segments (an empty one, lo
