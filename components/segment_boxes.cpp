@@ -218,7 +218,69 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
     }
 }
 
+// The plane as the sort sees it: a grid of 2^curve_order cells a side over
+// the box around every segment's centre, walked in the Z order.
+constexpr int curve_order = 8;
+
+struct Grid {
+    int32_t x0, y0;  // the lowest doubled centre on each axis
+    int shift;       // a doubled centre's offset, shifted by this, is its cell
+};
+
+// doubled centre of the box on each axis: x1 + x2, exact in 32 bits.
+int32_t centre_x(const Segment& s) { return s.x1 + s.x2; }
+int32_t centre_y(const Segment& s) { return s.y1 + s.y2; }
+
+Grid grid_of(const SegmentTable& table, int n)
+{
+    int32_t x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
+    for (int i = 1; i <= n; ++i) {
+        const Segment& s = table.segments[i];
+        x0 = std::min(x0, centre_x(s)), x1 = std::max(x1, centre_x(s));
+        y0 = std::min(y0, centre_y(s)), y1 = std::max(y1, centre_y(s));
+    }
+    int shift = 0;
+    while ((std::max(x1 - x0, y1 - y0) >> shift) >= (1 << curve_order))
+        ++shift;
+    return {x0, y0, shift};
+}
+
+// spread_bits: the low 16 bits of v in the even bits of the result.
+uint32_t spread_bits(uint32_t v)
+{
+    v = (v | v << 8) & 0x00FF00FFu;
+    v = (v | v << 4) & 0x0F0F0F0Fu;
+    v = (v | v << 2) & 0x33333333u;
+    return (v | v << 1) & 0x55555555u;
+}
+
+// curve_index: the place of the segment's cell in the Z order (the bits of
+// its column and row interleaved). A run of places fills a compact part of
+// the plane, mostly: a block's segments lie close together.
+uint32_t curve_index(const Grid& grid, const Segment& s)
+{
+    const uint32_t x = static_cast<uint32_t>((centre_x(s) - grid.x0) >> grid.shift);
+    const uint32_t y = static_cast<uint32_t>((centre_y(s) - grid.y0) >> grid.shift);
+    return spread_bits(x) << 1 | spread_bits(y);
+}
+
 int16_t left_edge(const Segment& s) { return min16(s.x1, s.x2); }
+
+// sort_by: the segments sorted as plain numbers: the points after the
+// segments of positive length, then the key, above the segment's index.
+// Points gathered in blocks of their own keep those blocks' boxes small;
+// spread among the segments, where they often stay unlabelled long after
+// the segments around them, they would keep every block's box wide open.
+template <typename Key>
+void sort_by(const SegmentTable& table, int n, uint64_t* order, Key key)
+{
+    for (int i = 1; i <= n; ++i) {
+        const Segment& s = table.segments[i];
+        order[i - 1] = static_cast<uint64_t>(s.x1 == s.x2 && s.y1 == s.y2) << 48 | uint64_t{key(s)} << 16 |
+                       static_cast<uint64_t>(i);
+    }
+    std::sort(order, order + n);
+}
 
 // place stores segment i at position p, unlabelled.
 void place(SegmentTable& table, int p, int16_t i)
@@ -246,36 +308,73 @@ void refresh_open_boxes(SegmentBoxes& b)
     b.stale_blocks = 0;
 }
 
-void open_boxes(SegmentTable& table)
+namespace {
+
+// fill_positions places the segments in the order given, unlabelled, with
+// the box of every block found; it decides whether the table is narrow.
+void fill_positions(SegmentTable& table, int n, const uint64_t* order)
 {
     Boxes& b = table.boxes;
-    const int n = table.segment_count > 0 ? table.segment_count : 0;
-    // Sorted as plain numbers: points after segments, then the left edge,
-    // offset to unsigned, above the segment's index. Points gathered in
-    // blocks of their own keep those blocks' boxes small; spread among the
-    // segments, where they often stay unlabelled long after the segments
-    // around them, they would keep every block's box wide open.
-    uint64_t order[max_segments];
-    for (int i = 1; i <= n; ++i) {
-        const Segment& s = table.segments[i];
-        const uint64_t point = s.x1 == s.x2 && s.y1 == s.y2;
-        order[i - 1] = point << 32 | static_cast<uint64_t>(left_edge(s) - INT16_MIN) << 16 | static_cast<uint64_t>(i);
-    }
-    std::sort(order, order + n);
     for (int p = 0; p < n; ++p)
         b.segment[p] = static_cast<int16_t>(order[p] & 0xFFFF);
     b.used_blocks = static_cast<int16_t>((n + Boxes::block - 1) / Boxes::block);
     std::memset(b.label, 0, sizeof b.label);
-    // Empty boxes, found for the used blocks before the first scan.
+    // Empty boxes past the used blocks.
     std::fill(b.open_lo_x, b.open_lo_x + Boxes::mask_blocks, INT16_MAX);
     std::fill(b.open_hi_x, b.open_hi_x + Boxes::mask_blocks, INT16_MIN);
     std::fill(b.open_lo_y, b.open_lo_y + Boxes::mask_blocks, INT16_MAX);
     std::fill(b.open_hi_y, b.open_hi_y + Boxes::mask_blocks, INT16_MIN);
-    int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
-    for (int p = 0; p < n; ++p) {
+    for (int p = 0; p < n; ++p)
         place(table, p, b.segment[p]);
-        lo_x = std::min<int>(lo_x, b.lo_x[p]), hi_x = std::max<int>(hi_x, b.hi_x[p]);
-        lo_y = std::min<int>(lo_y, b.lo_y[p]), hi_y = std::max<int>(hi_y, b.hi_y[p]);
+    b.stale_blocks = blocks_below(b.used_blocks);
+    refresh_open_boxes(b);
+    int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
+    for (int blk = 0; blk < b.used_blocks; ++blk) {
+        lo_x = std::min<int>(lo_x, b.open_lo_x[blk]), hi_x = std::max<int>(hi_x, b.open_hi_x[blk]);
+        lo_y = std::min<int>(lo_y, b.open_lo_y[blk]), hi_y = std::max<int>(hi_y, b.open_hi_y[blk]);
+    }
+    b.narrow = hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX;
+}
+
+// spread_is_wide: whether the blocks' boxes are nearly as large as the
+// table's, and yet several times larger than their segments' own: their
+// widths and heights add up to more than 7 tenths of the table's box's,
+// once a block, and more than twice those of the segments' boxes, 16 a
+// block. Where the segments' boxes are themselves as large as the table,
+// no order makes the blocks smaller.
+bool spread_is_wide(const Boxes& b, int n)
+{
+    int64_t blocks = 0, segments = 0;
+    int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
+    for (int blk = 0; blk < b.used_blocks; ++blk) {
+        blocks += b.open_hi_x[blk] - b.open_lo_x[blk] + b.open_hi_y[blk] - b.open_lo_y[blk];
+        lo_x = std::min<int>(lo_x, b.open_lo_x[blk]), hi_x = std::max<int>(hi_x, b.open_hi_x[blk]);
+        lo_y = std::min<int>(lo_y, b.open_lo_y[blk]), hi_y = std::max<int>(hi_y, b.open_hi_y[blk]);
+    }
+    for (int p = 0; p < n; ++p)
+        segments += b.hi_x[p] - b.lo_x[p] + b.hi_y[p] - b.lo_y[p];
+    return 10 * blocks > 7 * int64_t{b.used_blocks} * (hi_x - lo_x + hi_y - lo_y) && blocks * Boxes::block > 2 * segments;
+}
+
+}  // namespace
+
+// The order of the positions: by left edge first, which keeps chains,
+// lines and most tables in small blocks; where that leaves the blocks
+// nearly as large as the table and far larger than their segments, as
+// where long segments of both directions cross in a mesh, mixed with short
+// ones away from it, the Z order of the boxes' centres, which keeps blocks
+// compact in both directions.
+void open_boxes(SegmentTable& table)
+{
+    Boxes& b = table.boxes;
+    const int n = table.segment_count > 0 ? table.segment_count : 0;
+    uint64_t order[max_segments];
+    sort_by(table, n, order, [](const Segment& s) { return static_cast<uint32_t>(left_edge(s) - INT16_MIN); });
+    fill_positions(table, n, order);
+    if (spread_is_wide(b, n)) {
+        const Grid grid = grid_of(table, n);
+        sort_by(table, n, order, [&](const Segment& s) { return curve_index(grid, s); });
+        fill_positions(table, n, order);
     }
     std::memset(b.corners, 0, sizeof b.corners);
     std::memset(b.scans, 0, sizeof b.scans);
@@ -283,8 +382,6 @@ void open_boxes(SegmentTable& table)
     std::memset(b.hull_passes, 0, sizeof b.hull_passes);
     std::memset(b.hull_dropped, 0, sizeof b.hull_dropped);
     b.hulled_blocks = 0;
-    b.stale_blocks = blocks_below(b.used_blocks);
-    b.narrow = hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX;
 }
 
 void number_components(SegmentTable& table)

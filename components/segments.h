@@ -16,13 +16,14 @@ struct Segment {
     int16_t component;  // -1 while not yet labelled, then 1..component_count
 };
 
-// SegmentBoxes: the segments in the order of their boxes' left edges, the
-// points after the segments of positive length, one array per field, each
-// segment's label beside it. Neighbours in that order lie close, so the
-// boxes of a block's segments are small, and the touch test runs over eight
-// positions at once (block_touch.h), a block of sixteen per step of the
-// scan. Positions past the last segment are padding, labelled 0, so they
-// are never candidates.
+// SegmentBoxes: the segments in the order of their boxes' left edges, or
+// where that leaves blocks as large as the table, of their centres in the Z
+// order, the points after the segments of positive length; one array per
+// field, each segment's label beside it. Neighbours in that order lie
+// close, so the boxes of a block's segments are small, and the touch test
+// runs over eight positions at once (block_touch.h), a block of sixteen per
+// step of the scan. Positions past the last segment are padding, labelled
+// 0, so they are never candidates.
 struct SegmentBoxes {
     static constexpr int block = 16;
     static constexpr int blocks = (max_segments + block - 1) / block;

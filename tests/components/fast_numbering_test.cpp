@@ -181,6 +181,22 @@ Shape on_one_line(std::mt19937& rng, int lo, int span)
     return shape;
 }
 
+// mesh: long horizontal and vertical segments through the middle, and one
+// in ten short, away from them: the boxes' order by left edge leaves every
+// block nearly as large as the table, and the numbering takes the Z order.
+Shape mesh(std::mt19937& rng, int lo, int scale)
+{
+    Shape shape;
+    for (int i = 0; i < max_segments; ++i) {
+        const int k = lo + scale * static_cast<int>(rng() % 401), from = lo + scale * static_cast<int>(rng() % 201),
+                  to = lo + scale * (200 + static_cast<int>(rng() % 201));
+        shape.push_back(i % 2 ? seg(from, k, to, k) : seg(k, from, k, to));
+        if (rng() % 10 == 0)
+            shape.back() = seg(k + 3, lo + 500 * scale + i, k + 4, lo + 500 * scale + i);
+    }
+    return shape;
+}
+
 Shape short_segments(std::mt19937& rng)
 {
     Shape shape;
@@ -208,6 +224,8 @@ TEST(FastNumbering, MatchesTheStepsOnFullTables)
         {"one line", on_one_line(rng, -2000, 4000)},
         {"one line over the narrow range", on_one_line(rng, -32768, 32767)},
         {"short segments", short_segments(rng)},
+        {"mesh", mesh(rng, -2000, 10)},
+        {"mesh over the whole range", mesh(rng, -32768, 60)},
         {"window", window_shape(rng, max_segments, -500, 1000)},
         {"narrow window", window_shape(rng, max_segments, 0, 32767)},
         {"wide window", window_shape(rng, max_segments, -32768, 65535)},
@@ -227,9 +245,6 @@ TEST(FastNumbering, MatchesTheStepsOnFullTables)
         }
     }
 }
-
-// set_count_bits: the bits of the first k blocks.
-uint64_t set_count_bits(int k) { return k >= 64 ? ~uint64_t{0} : (uint64_t{1} << k) - 1; }
 
 // near: whether s and t lie within a span of 32767 on each axis.
 bool near(const Segment& s, const Segment& t)
@@ -282,8 +297,7 @@ TEST(BlockMask, BitsAreTheBlocksWhoseOpenBoxesMeetTheProbe)
         auto table = table_of(short_shape(rng, n, -32768 + static_cast<int>(rng() % (65536 - span)), span, 1 + static_cast<int>(rng() % 2000)));
         open_boxes(*table);
         SegmentBoxes& b = table->boxes;
-        ASSERT_EQ(b.stale_blocks, set_count_bits(b.used_blocks)) << "set " << set;
-        refresh_open_boxes(b);
+        ASSERT_EQ(b.stale_blocks, 0u) << "set " << set << ": open_boxes finds every block's box";
         const unsigned share = rng() % 4;  // labelled: none, a quarter, a half, three quarters
         for (int p = 0; p < n; ++p)
             if (rng() % 4 < share)
