@@ -339,9 +339,10 @@ void fill_positions(SegmentTable& table, int n, const uint64_t* order)
 // spread_is_wide: whether the blocks' boxes are nearly as large as the
 // table's, and yet several times larger than their segments' own: their
 // widths and heights add up to more than 7 tenths of the table's box's,
-// once a block, and more than twice those of the segments' boxes, 16 a
-// block. Where the segments' boxes are themselves as large as the table,
-// no order makes the blocks smaller.
+// once a block, and more than 3 times those of the segments' boxes, 16 a
+// block. Where the segments' boxes are themselves nearly as large as the
+// blocks', the Z order makes them little smaller, and sorting again costs
+// more than it saves.
 bool spread_is_wide(const Boxes& b, int n)
 {
     int64_t blocks = 0, segments = 0;
@@ -353,7 +354,7 @@ bool spread_is_wide(const Boxes& b, int n)
     }
     for (int p = 0; p < n; ++p)
         segments += b.hi_x[p] - b.lo_x[p] + b.hi_y[p] - b.lo_y[p];
-    return 10 * blocks > 7 * int64_t{b.used_blocks} * (hi_x - lo_x + hi_y - lo_y) && blocks * Boxes::block > 2 * segments;
+    return 10 * blocks > 7 * int64_t{b.used_blocks} * (hi_x - lo_x + hi_y - lo_y) && blocks * Boxes::block > 3 * segments;
 }
 
 }  // namespace
