@@ -95,24 +95,30 @@ bool find_parent_hull(SegmentBoxes& b, int level, int blk, int used_blocks)
 
 void find_run_hull(SegmentBoxes& b, int h, int n)
 {
+    const int used_blocks = (n + SegmentBoxes::block - 1) / SegmentBoxes::block;
+    const int first = h * hulls::blocks_per_run;
+    // On a wide table the blocks get hulls of their own (see below); the
+    // run's then comes from their few corners.
+    if (!b.narrow) {
+        for (int blk = first; blk < first + hulls::blocks_per_run && blk < used_blocks; ++blk)
+            find_block_hull(b, blk, n);
+        find_parent_hull(b, 1, first, used_blocks);
+        return;
+    }
     static uint32_t keys[point_room];
     int count = 0;
-    const int first = h * hulls::blocks_per_run * SegmentBoxes::block;
-    for (int p = first; p < std::min(first + hulls::blocks_per_run * SegmentBoxes::block, n); ++p) {
+    for (int p = first * SegmentBoxes::block; p < std::min((first + hulls::blocks_per_run) * SegmentBoxes::block, n); ++p) {
         keys[count++] = point_key(b.x1[p], b.y1[p]);
         keys[count++] = point_key(b.x2[p], b.y2[p]);
     }
     if (count > 0)
-        store_hull(b, 1, h * hulls::blocks_per_run, keys, count);
+        store_hull(b, 1, first, keys, count);
 }
 
-void find_inner_and_outer_hulls(SegmentBoxes& b, int h, int n)
+void find_outer_hull(SegmentBoxes& b, int h, int n)
 {
-    const int used_blocks = (n + SegmentBoxes::block - 1) / SegmentBoxes::block;
-    const int first = h * hulls::blocks_per_run;
     // On a narrow table a block's own test costs about what its hull's
-    // would (block_touch.h); elsewhere its far pairs cost far more.
-    for (int blk = first; !b.narrow && blk < first + hulls::blocks_per_run && blk < used_blocks; ++blk)
-        find_block_hull(b, blk, n);
-    find_parent_hull(b, 2, first, used_blocks);
+    // would (block_touch.h), and the blocks have none; elsewhere its far
+    // pairs cost far more, and find_run_hull has found them.
+    find_parent_hull(b, 2, h * hulls::blocks_per_run, (n + SegmentBoxes::block - 1) / SegmentBoxes::block);
 }

@@ -37,13 +37,13 @@ constexpr int corner_start(int level, int blk)
 }  // namespace hulls
 
 // find_run_hull fills the hull of run h of four blocks from the segments
-// placed in it (positions below n).
+// placed in it (positions below n), and on a table that is not narrow the
+// hulls of its blocks.
 void find_run_hull(SegmentBoxes& boxes, int h, int n);
 
-// find_inner_and_outer_hulls fills the hulls of the blocks of run h unless
-// the table is narrow, and that of its run of sixteen when the hulls of all
-// four runs in it are found.
-void find_inner_and_outer_hulls(SegmentBoxes& boxes, int h, int n);
+// find_outer_hull fills the hull of the run of sixteen blocks holding run
+// h of four when the hulls of all four runs in it are found.
+void find_outer_hull(SegmentBoxes& boxes, int h, int n);
 
 // ProbeLine: the line through a segment, as orientation() sees it.
 struct ProbeLine {

@@ -99,7 +99,7 @@ constexpr int16_t wide_pairs_before_hull = 256;
 // one in hull_pays must find the probe's line beside it, or it is never
 // tested again. Where segments lie in every direction, as on the random
 // tables, a line crosses nearly every hull, and the tests only cost. A run
-// whose hull pays gets the hulls of its blocks and of its run of sixteen.
+// whose hull pays gets the hull of its run of sixteen.
 constexpr int16_t hull_trial = 32;
 constexpr int16_t hull_pays = 8;
 
@@ -129,7 +129,7 @@ bool tested_beside(Boxes& b, int level, int blk, const ProbeLine& line, int n)
         if (b.hull_passes[node] * hull_pays < hull_trial)
             b.hull_dropped[node] = true;
         else if (level == 1)
-            find_inner_and_outer_hulls(b, blk / hulls::blocks_per_run, n);
+            find_outer_hull(b, blk / hulls::blocks_per_run, n);
         mark_hulled(b, hulls::first_block(2, blk), hulls::end_block(2, blk));
     }
     return apart;

@@ -51,7 +51,7 @@ TEST(Hulls, BesideExactlyWhenEveryEndIsOnOneSide)
         // sixteen is found when its last run of four is.
         for (int h = (used_blocks + 3) / 4 - 1; h >= 0; --h) {
             find_run_hull(b, h, n);
-            find_inner_and_outer_hulls(b, h, n);
+            find_outer_hull(b, h, n);
         }
         // A narrow table's blocks get no hulls of their own.
         for (int level = b.narrow ? 1 : 0; level < SegmentBoxes::hull_levels; ++level) {
