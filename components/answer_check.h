@@ -5,7 +5,7 @@
 //   segments; a point inside a segment names nothing.
 // - An AnswerCheck is a fixed table: one flag per component, indexed from 1
 //   like the components, and every endpoint of the table it was started on,
-//   sorted for lookup. Nothing allocates.
+//   in a hash table for lookup. Nothing allocates.
 #pragma once
 #include <cstdint>
 
@@ -13,10 +13,14 @@
 
 struct AnswerCheck {
     bool unclaimed[max_segments + 1];  // true while no answer point names the component
-    // One entry per endpoint: x, y and the component, in bits 32-47, 16-31
-    // and 0-15, so that sorting the plain numbers sorts the points.
-    uint64_t endpoints[2 * max_segments];
-    int16_t endpoint_count;
+    // One entry per distinct endpoint, open addressing with linear probing:
+    // a mark in bit 48, x, y and the component in bits 32-47, 16-31 and 0-15;
+    // 0 in an empty slot. Over half the slots stay empty, so a search ends
+    // after a few steps on any table a jury writes, and after at most
+    // 2 * max_segments on any table at all.
+    static constexpr int slots = 4096;
+    static_assert(slots > 4 * max_segments && (slots & (slots - 1)) == 0, "a power of two, at most half full");
+    uint64_t endpoints[slots];
 };
 
 enum class PointVerdict { claimed, unknown_point, repeated_component };

@@ -11,14 +11,11 @@
 // The labels are fixed by the touch relation alone: component c is the
 // component of the lowest segment outside components 1..c-1.
 // This scan keeps the relation exact. It skips only pairs that the touch
-// test would reject at its box steps (blocks starting right of the probe's
-// box, blocks whose boxes, and all before them, end left of it, blocks
-// whose boxes all lie above or below it, blocks whose unlabelled segments'
-// boxes all miss it, runs of blocks wholly on one side
-// of the probe's line, block_hulls.h), and pairs
-// with a labelled segment, which lies in the probe's component already or in
-// a whole one before it (blocks whose segments, and all before them, are
-// labelled).
+// test would reject at its box steps (blocks whose unlabelled segments'
+// boxes all miss the probe's box, block_mask.h; runs of blocks wholly on
+// one side of the probe's line, block_hulls.h), and pairs with a labelled
+// segment, which lies in the probe's component already or in a whole one
+// before it (blocks with no unlabelled segment have an empty box).
 // Every other pair gets the touch test: in SSE2 when it is near
 // (block_touch.h), else the box steps and the line step in SSE2 and the
 // orientation steps of segments_touch itself.
@@ -28,6 +25,7 @@
 #include "segment_boxes.h"
 
 #include "block_hulls.h"
+#include "block_mask.h"
 #include "block_touch.h"
 
 namespace {
@@ -35,47 +33,15 @@ namespace {
 using Boxes = SegmentBoxes;
 using Pending = SegmentBoxes::Pending;
 
+// blocks_below: the bits of blocks 0..k-1.
+uint64_t blocks_below(int k) { return k >= 64 ? ~uint64_t{0} : (uint64_t{1} << k) - 1; }
+
 void set_label(SegmentTable& table, int16_t i, int16_t c)
 {
     Boxes& b = table.boxes;
     table.segments[i].component = c;
     b.label[b.position[i]] = c;
-    b.stale[b.position[i] / Boxes::block] = true;
-    if (--b.open[b.position[i] / Boxes::block] == 0)
-        while (b.first_open < b.used_blocks && b.open[b.first_open] == 0)
-            ++b.first_open;
-}
-
-// first_block: the first block that may hold a candidate for a box whose
-// left edge is lo_x.
-int first_block(const Boxes& b, int16_t lo_x)
-{
-    const int16_t* reaching = std::lower_bound(b.reach_so_far, b.reach_so_far + b.used_blocks, lo_x);
-    return std::max<int>(b.first_open, static_cast<int>(reaching - b.reach_so_far));
-}
-
-// Below this many unlabelled segments a block's own box says little about
-// them, and finding theirs costs less than testing the block.
-constexpr int16_t few_open = Boxes::block / 4;
-
-// open_box_misses: whether the box around the block's unlabelled
-// segments misses the probe's box, found afresh if it is stale. On tables
-// where a few unlabelled segments lie spread among many labelled ones, it
-// spares the test of every block they keep open.
-bool open_box_misses(Boxes& b, int blk, int16_t lo_x, int16_t hi_x, int16_t lo_y, int16_t hi_y)
-{
-    if (b.stale[blk]) {
-        int16_t left = INT16_MAX, right = INT16_MIN, low = INT16_MAX, high = INT16_MIN;
-        for (int p = blk * Boxes::block; p < (blk + 1) * Boxes::block; ++p) {
-            if (b.label[p] >= 0)
-                continue;
-            left = min16(left, b.lo_x[p]), right = max16(right, b.hi_x[p]);
-            low = min16(low, b.lo_y[p]), high = max16(high, b.hi_y[p]);
-        }
-        b.open_lo_x[blk] = left, b.open_hi_x[blk] = right, b.open_lo_y[blk] = low, b.open_hi_y[blk] = high;
-        b.stale[blk] = false;
-    }
-    return b.open_hi_x[blk] < lo_x || b.open_lo_x[blk] > hi_x || b.open_hi_y[blk] < lo_y || b.open_lo_y[blk] > hi_y;
+    b.stale_blocks |= uint64_t{1} << (b.position[i] / Boxes::block);
 }
 
 // Hits: positions of a block whose pair with the probe passed the touch
@@ -83,6 +49,7 @@ bool open_box_misses(Boxes& b, int blk, int16_t lo_x, int16_t hi_x, int16_t lo_y
 // given the orientation steps one at a time.
 struct Hits {
     unsigned touch, far;
+    int boxed;  // on a wide table, the positions that passed the box steps
 };
 
 // near_hits tests the unlabelled positions of the block from p0 on a narrow
@@ -106,8 +73,8 @@ unsigned near_hits(const Boxes& b, const Probe& probe, int p0)
 Hits block_hits(const Boxes& b, const Probe& probe, int p0)
 {
     if (b.narrow)
-        return {near_hits(b, probe, p0), 0};
-    Hits hits{0, 0};
+        return {near_hits(b, probe, p0), 0, 0};
+    Hits hits{0, 0, 0};
     for (int k = 0; k < Boxes::block; k += block_lanes) {
         const unsigned open = open_bits(b, p0 + k);
         const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
@@ -115,15 +82,91 @@ Hits block_hits(const Boxes& b, const Probe& probe, int p0)
         const unsigned far = boxed & ~near ? far_line_bits(b, probe, p0 + k, boxed & ~near) : 0;
         hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
         hits.far |= far << k;
+        hits.boxed += __builtin_popcount(boxed);
     }
     return hits;
 }
 
-// A run's hull is found once this many of its blocks have been tested
-// against probes, about 32 probes: on tables where many boxes overlap.
-// Elsewhere it would not pay.
+// A run of four blocks gets its hull once this many of its blocks have
+// been tested against probes, about 32 probes: on tables where many boxes
+// overlap. Elsewhere it would not pay. On a wide table, where far pairs
+// cost several times what near ones do, it pays sooner: once this many of
+// its pairs with probes have passed the box steps.
 constexpr int16_t scans_before_hull = 128;
-constexpr int blocks_per_hull = Boxes::hull_span / Boxes::block;
+constexpr int16_t wide_pairs_before_hull = 256;
+
+// A hull is tested while it pays: of its first hull_trial tests at least
+// one in hull_pays must find the probe's line beside it, or it is never
+// tested again. Where segments lie in every direction, as on the random
+// tables, a line crosses nearly every hull, and the tests only cost. A run
+// whose hull pays gets the hull of its run of sixteen.
+constexpr int16_t hull_trial = 32;
+constexpr int16_t hull_pays = 8;
+
+// mark_hulled sets the bits of hulled_blocks of the blocks [first, end)
+// exactly where some node holding the block is found and still tested.
+void mark_hulled(Boxes& b, int first, int end)
+{
+    for (int blk = first; blk < end && blk < Boxes::mask_blocks; ++blk) {
+        bool tested = false;
+        for (int level = 0; level < Boxes::hull_levels; ++level) {
+            const int node = hulls::node_of(level, blk);
+            tested |= b.corners[node] != 0 && !b.hull_dropped[node];
+        }
+        b.hulled_blocks = tested ? b.hulled_blocks | uint64_t{1} << blk : b.hulled_blocks & ~(uint64_t{1} << blk);
+    }
+}
+
+// tested_beside: beside(), for a node whose hull is found and still tested.
+bool tested_beside(Boxes& b, int level, int blk, const ProbeLine& line, int n)
+{
+    const int node = hulls::node_of(level, blk);
+    if (b.corners[node] == 0 || b.hull_dropped[node])
+        return false;
+    const bool apart = beside(b, level, blk, line);
+    b.hull_passes[node] = static_cast<int16_t>(b.hull_passes[node] + apart);
+    if (++b.hull_tests[node] == hull_trial) {
+        if (b.hull_passes[node] * hull_pays < hull_trial)
+            b.hull_dropped[node] = true;
+        else if (level == 1)
+            find_outer_hull(b, blk / hulls::blocks_per_run, n);
+        mark_hulled(b, hulls::first_block(2, blk), hulls::end_block(2, blk));
+    }
+    return apart;
+}
+
+// hull_run finds the hull of the run of four blocks holding blk, of the
+// segments placed below n.
+[[gnu::noinline]] void hull_run(Boxes& b, int blk, int n)
+{
+    find_run_hull(b, blk / hulls::blocks_per_run, n);
+    mark_hulled(b, hulls::first_block(1, blk), hulls::end_block(1, blk));
+}
+
+// Crossed: per level, the node whose hull the probe's line was last found
+// to cross, not to be tested again for the blocks after it.
+struct Crossed {
+    int node[Boxes::hull_levels] = {-1, -1, -1};
+};
+
+// passes_beside: whether some node holding block blk, the largest first,
+// lies beside the line; `left` then drops the blocks after blk in it.
+bool passes_beside(Boxes& b, int blk, const ProbeLine& line, Crossed& crossed, uint64_t& left, int n)
+{
+    for (int level = Boxes::hull_levels - 1; level >= 0; --level) {
+        const int node = hulls::node_of(level, blk);
+        if (node == crossed.node[level])
+            continue;
+        if (tested_beside(b, level, blk, line, n)) {
+            // The loop's step drops blk itself.
+            left &= ~blocks_below(hulls::end_block(level, blk)) | uint64_t{1} << blk;
+            return true;
+        }
+        if (b.corners[node] != 0 && !b.hull_dropped[node])
+            crossed.node[level] = node;
+    }
+    return false;
+}
 
 // scan labels, in component c, every unlabelled segment that touches
 // segment i, and adds it to `pending`.
@@ -134,28 +177,22 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
     const Probe probe = probe_at(b, at);
     const ProbeLine line = line_of(table.segments[i]);
     const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at], lo_y = b.lo_y[at], hi_y = b.hi_y[at];
-    int not_beside = -1;  // a run whose hull this probe's line was found to cross
-    for (int blk = first_block(b, lo_x); blk < b.used_blocks && b.lo_x[blk * Boxes::block] <= hi_x; ++blk) {
-        if (b.open[blk] == 0 || b.reach[blk] < lo_x || b.low[blk] > hi_y || b.high[blk] < lo_y)
+    Crossed crossed;
+    // Labelling changes only the block being tested, so the mask found
+    // before the loop stays true for the blocks after it.
+    refresh_open_boxes(b);
+    for (uint64_t left = candidate_blocks(b, lo_x, hi_x, lo_y, hi_y); left != 0; left &= left - 1) {
+        const int blk = __builtin_ctzll(left);  // left != 0
+        if (b.hulled_blocks >> blk & 1 && passes_beside(b, blk, line, crossed, left, table.segment_count))
             continue;
-        if (b.open[blk] <= few_open && open_box_misses(b, blk, lo_x, hi_x, lo_y, hi_y))
-            continue;
-        const int h = blk / blocks_per_hull;
-        if (h != not_beside) {
-            if (beside(b, h, line)) {
-                blk = (h + 1) * blocks_per_hull - 1;
-                continue;
-            }
-            if (b.corners[h] != 0)
-                not_beside = h;
-        }
-        if (b.corners[h] == 0 && ++b.scans[h] == scans_before_hull)
-            find_hull(b, h, table.segment_count);
         // Only this loop labels, each position once: every hit is still open.
         const int p0 = blk * Boxes::block;
         const Hits hits = block_hits(b, probe, p0);
-        for (unsigned left = hits.touch | hits.far; left != 0; left &= left - 1) {
-            const int k = __builtin_ctz(left);  // left != 0; std::countr_zero is C++20
+        const int run = hulls::node_of(1, blk);
+        if (b.corners[run] == 0 && (b.scans[run] += b.narrow ? 1 : hits.boxed) >= (b.narrow ? scans_before_hull : wide_pairs_before_hull))
+            hull_run(b, blk, table.segment_count);
+        for (unsigned hit = hits.touch | hits.far; hit != 0; hit &= hit - 1) {
+            const int k = __builtin_ctz(hit);  // hit != 0; std::countr_zero is C++20
             const int16_t j = b.segment[p0 + k];
             if (hits.touch >> k & 1 || ends_straddle(table.segments[i], table.segments[j])) {
                 set_label(table, j, c);
@@ -181,7 +218,69 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
     }
 }
 
+// The plane as the sort sees it: a grid of 2^curve_order cells a side over
+// the box around every segment's centre, walked in the Z order.
+constexpr int curve_order = 8;
+
+struct Grid {
+    int32_t x0, y0;  // the lowest doubled centre on each axis
+    int shift;       // a doubled centre's offset, shifted by this, is its cell
+};
+
+// doubled centre of the box on each axis: x1 + x2, exact in 32 bits.
+int32_t centre_x(const Segment& s) { return s.x1 + s.x2; }
+int32_t centre_y(const Segment& s) { return s.y1 + s.y2; }
+
+Grid grid_of(const SegmentTable& table, int n)
+{
+    int32_t x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
+    for (int i = 1; i <= n; ++i) {
+        const Segment& s = table.segments[i];
+        x0 = std::min(x0, centre_x(s)), x1 = std::max(x1, centre_x(s));
+        y0 = std::min(y0, centre_y(s)), y1 = std::max(y1, centre_y(s));
+    }
+    int shift = 0;
+    while ((std::max(x1 - x0, y1 - y0) >> shift) >= (1 << curve_order))
+        ++shift;
+    return {x0, y0, shift};
+}
+
+// spread_bits: the low 16 bits of v in the even bits of the result.
+uint32_t spread_bits(uint32_t v)
+{
+    v = (v | v << 8) & 0x00FF00FFu;
+    v = (v | v << 4) & 0x0F0F0F0Fu;
+    v = (v | v << 2) & 0x33333333u;
+    return (v | v << 1) & 0x55555555u;
+}
+
+// curve_index: the place of the segment's cell in the Z order (the bits of
+// its column and row interleaved). A run of places fills a compact part of
+// the plane, mostly: a block's segments lie close together.
+uint32_t curve_index(const Grid& grid, const Segment& s)
+{
+    const uint32_t x = static_cast<uint32_t>((centre_x(s) - grid.x0) >> grid.shift);
+    const uint32_t y = static_cast<uint32_t>((centre_y(s) - grid.y0) >> grid.shift);
+    return spread_bits(x) << 1 | spread_bits(y);
+}
+
 int16_t left_edge(const Segment& s) { return min16(s.x1, s.x2); }
+
+// sort_by: the segments sorted as plain numbers: the points after the
+// segments of positive length, then the key, above the segment's index.
+// Points gathered in blocks of their own keep those blocks' boxes small;
+// spread among the segments, where they often stay unlabelled long after
+// the segments around them, they would keep every block's box wide open.
+template <typename Key>
+void sort_by(const SegmentTable& table, int n, uint64_t* order, Key key)
+{
+    for (int i = 1; i <= n; ++i) {
+        const Segment& s = table.segments[i];
+        order[i - 1] = static_cast<uint64_t>(s.x1 == s.x2 && s.y1 == s.y2) << 48 | uint64_t{key(s)} << 16 |
+                       static_cast<uint64_t>(i);
+    }
+    std::sort(order, order + n);
+}
 
 // place stores segment i at position p, unlabelled.
 void place(SegmentTable& table, int p, int16_t i)
@@ -196,45 +295,94 @@ void place(SegmentTable& table, int p, int16_t i)
     b.turn[2 * p + 1] = low_16(s.y2 - s.y1);
     b.position[i] = static_cast<int16_t>(p);
     b.label[p] = s.component = -1;
-    const int blk = p / Boxes::block;
-    b.reach[blk] = max16(b.reach[blk], b.hi_x[p]);
-    b.low[blk] = min16(b.low[blk], b.lo_y[p]), b.high[blk] = max16(b.high[blk], b.hi_y[p]);
-    ++b.open[blk];
 }
 
 }  // namespace
 
-void open_boxes(SegmentTable& table)
+// Before each scan: at most the blocks labelled in since the last one, so at
+// most N boxes over a whole numbering.
+void refresh_open_boxes(SegmentBoxes& b)
+{
+    for (uint64_t left = b.stale_blocks; left != 0; left &= left - 1)
+        find_open_box(b, __builtin_ctzll(left));  // left != 0
+    b.stale_blocks = 0;
+}
+
+namespace {
+
+// fill_positions places the segments in the order given, unlabelled, with
+// the box of every block found; it decides whether the table is narrow.
+void fill_positions(SegmentTable& table, int n, const uint64_t* order)
 {
     Boxes& b = table.boxes;
-    const int n = table.segment_count > 0 ? table.segment_count : 0;
-    // Sorted as plain numbers: the left edge, offset to unsigned, above the
-    // segment's index.
-    uint32_t order[max_segments];
-    for (int i = 1; i <= n; ++i)
-        order[i - 1] = static_cast<uint32_t>(left_edge(table.segments[i]) - INT16_MIN) << 16 | static_cast<uint32_t>(i);
-    std::sort(order, order + n);
     for (int p = 0; p < n; ++p)
         b.segment[p] = static_cast<int16_t>(order[p] & 0xFFFF);
     b.used_blocks = static_cast<int16_t>((n + Boxes::block - 1) / Boxes::block);
     std::memset(b.label, 0, sizeof b.label);
-    std::memset(b.open, 0, sizeof b.open);
-    std::fill(b.stale, b.stale + Boxes::blocks, true);
-    std::fill(b.reach, b.reach + Boxes::blocks, INT16_MIN);
-    std::fill(b.high, b.high + Boxes::blocks, INT16_MIN);
-    std::fill(b.low, b.low + Boxes::blocks, INT16_MAX);
-    int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
-    for (int p = 0; p < n; ++p) {
+    // Empty boxes past the used blocks.
+    std::fill(b.open_lo_x, b.open_lo_x + Boxes::mask_blocks, INT16_MAX);
+    std::fill(b.open_hi_x, b.open_hi_x + Boxes::mask_blocks, INT16_MIN);
+    std::fill(b.open_lo_y, b.open_lo_y + Boxes::mask_blocks, INT16_MAX);
+    std::fill(b.open_hi_y, b.open_hi_y + Boxes::mask_blocks, INT16_MIN);
+    for (int p = 0; p < n; ++p)
         place(table, p, b.segment[p]);
-        lo_x = std::min<int>(lo_x, b.lo_x[p]), hi_x = std::max<int>(hi_x, b.hi_x[p]);
-        lo_y = std::min<int>(lo_y, b.lo_y[p]), hi_y = std::max<int>(hi_y, b.hi_y[p]);
+    b.stale_blocks = blocks_below(b.used_blocks);
+    refresh_open_boxes(b);
+    int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
+    for (int blk = 0; blk < b.used_blocks; ++blk) {
+        lo_x = std::min<int>(lo_x, b.open_lo_x[blk]), hi_x = std::max<int>(hi_x, b.open_hi_x[blk]);
+        lo_y = std::min<int>(lo_y, b.open_lo_y[blk]), hi_y = std::max<int>(hi_y, b.open_hi_y[blk]);
     }
-    for (int blk = 0; blk < b.used_blocks; ++blk)
-        b.reach_so_far[blk] = max16(b.reach[blk], blk > 0 ? b.reach_so_far[blk - 1] : INT16_MIN);
+    b.narrow = hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX;
+}
+
+// spread_is_wide: whether the blocks' boxes are nearly as large as the
+// table's, and yet several times larger than their segments' own: their
+// widths and heights add up to more than 7 tenths of the table's box's,
+// once a block, and more than 3 times those of the segments' boxes, 16 a
+// block. Where the segments' boxes are themselves nearly as large as the
+// blocks', the Z order makes them little smaller, and sorting again costs
+// more than it saves.
+bool spread_is_wide(const Boxes& b, int n)
+{
+    int64_t blocks = 0, segments = 0;
+    int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
+    for (int blk = 0; blk < b.used_blocks; ++blk) {
+        blocks += b.open_hi_x[blk] - b.open_lo_x[blk] + b.open_hi_y[blk] - b.open_lo_y[blk];
+        lo_x = std::min<int>(lo_x, b.open_lo_x[blk]), hi_x = std::max<int>(hi_x, b.open_hi_x[blk]);
+        lo_y = std::min<int>(lo_y, b.open_lo_y[blk]), hi_y = std::max<int>(hi_y, b.open_hi_y[blk]);
+    }
+    for (int p = 0; p < n; ++p)
+        segments += b.hi_x[p] - b.lo_x[p] + b.hi_y[p] - b.lo_y[p];
+    return 10 * blocks > 7 * int64_t{b.used_blocks} * (hi_x - lo_x + hi_y - lo_y) && blocks * Boxes::block > 3 * segments;
+}
+
+}  // namespace
+
+// The order of the positions: by left edge first, which keeps chains,
+// lines and most tables in small blocks; where that leaves the blocks
+// nearly as large as the table and far larger than their segments, as
+// where long segments of both directions cross in a mesh, mixed with short
+// ones away from it, the Z order of the boxes' centres, which keeps blocks
+// compact in both directions.
+void open_boxes(SegmentTable& table)
+{
+    Boxes& b = table.boxes;
+    const int n = table.segment_count > 0 ? table.segment_count : 0;
+    uint64_t order[max_segments];
+    sort_by(table, n, order, [](const Segment& s) { return static_cast<uint32_t>(left_edge(s) - INT16_MIN); });
+    fill_positions(table, n, order);
+    if (spread_is_wide(b, n)) {
+        const Grid grid = grid_of(table, n);
+        sort_by(table, n, order, [&](const Segment& s) { return curve_index(grid, s); });
+        fill_positions(table, n, order);
+    }
     std::memset(b.corners, 0, sizeof b.corners);
     std::memset(b.scans, 0, sizeof b.scans);
-    b.first_open = 0;
-    b.narrow = hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX;
+    std::memset(b.hull_tests, 0, sizeof b.hull_tests);
+    std::memset(b.hull_passes, 0, sizeof b.hull_passes);
+    std::memset(b.hull_dropped, 0, sizeof b.hull_dropped);
+    b.hulled_blocks = 0;
 }
 
 void number_components(SegmentTable& table)

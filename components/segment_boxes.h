@@ -3,6 +3,12 @@
 #include "segments.h"
 
 // open_boxes fills table.boxes from segments 1..segment_count, sorted by
-// left edge, and marks every one of them unlabelled (-1), in the boxes and
-// in the segments; it decides whether the table is narrow.
+// left edge or in the Z order of their boxes' centres (segment_boxes.cpp),
+// marks every one of them unlabelled (-1), in the boxes and in the
+// segments, and finds every block's box; it decides whether the table is
+// narrow.
 void open_boxes(SegmentTable& table);
+
+// refresh_open_boxes finds the box around the unlabelled segments of every
+// block in stale_blocks again, and clears stale_blocks.
+void refresh_open_boxes(SegmentBoxes& boxes);

@@ -16,12 +16,14 @@ struct Segment {
     int16_t component;  // -1 while not yet labelled, then 1..component_count
 };
 
-// SegmentBoxes: the segments in the order of their boxes' left edges, one
-// array per field, each segment's label beside it. The boxes that can meet
-// a given one then lie in a run of positions, and the touch test runs over
-// eight positions at once (block_touch.h), a block of sixteen per step of
-// the scan. Positions past the last segment are padding, labelled 0, so
-// they are never candidates.
+// SegmentBoxes: the segments in the order of their boxes' left edges, or
+// where that leaves blocks as large as the table, of their centres in the Z
+// order, the points after the segments of positive length; one array per
+// field, each segment's label beside it. Neighbours in that order lie
+// close, so the boxes of a block's segments are small, and the touch test
+// runs over eight positions at once (block_touch.h), a block of sixteen per
+// step of the scan. Positions past the last segment are padding, labelled
+// 0, so they are never candidates.
 struct SegmentBoxes {
     static constexpr int block = 16;
     static constexpr int blocks = (max_segments + block - 1) / block;
@@ -32,26 +34,32 @@ struct SegmentBoxes {
     alignas(16) int16_t label[size];     // component of the segment; padding 0
     int16_t segment[size];               // the segment at each position
     int16_t position[max_segments + 1];  // the position of each segment
-    int16_t reach[blocks];               // the largest hi_x of each block
-    int16_t reach_so_far[blocks];        // the largest hi_x of blocks 0..this one
-    int16_t low[blocks], high[blocks];   // the smallest lo_y and largest hi_y of each block
-    // The hulls of runs of hull_span positions (block_hulls.h).
-    static constexpr int hull_span = 4 * block;
-    static constexpr int hulls = size / hull_span + 1;
-    int16_t corners[hulls];              // 0 until the hull is found
-    int16_t scans[hulls];                // blocks of the run tested against a probe, until then
-    int16_t corner_x[hulls][2 * hull_span], corner_y[hulls][2 * hull_span];
-    int16_t open[blocks];                // unlabelled segments of each block
-    // The box around each block's unlabelled segments, found again when one
-    // of them has been labelled since it was last found (stale).
-    int16_t open_lo_x[blocks], open_hi_x[blocks], open_lo_y[blocks], open_hi_y[blocks];
-    bool stale[blocks];
+    // The hulls of runs of positions (block_hulls.h), at three levels: a
+    // block, a run of four blocks, a run of sixteen. Node numbers count the
+    // blocks first, then the runs of four, then those of sixteen.
+    static constexpr int hull_levels = 3;
+    static constexpr int hull_nodes = blocks + (blocks + 3) / 4 + (blocks + 15) / 16;
+    static constexpr int hull_room = hull_levels * 2 * size;  // two corners a position at most, each level
+    int16_t corners[hull_nodes];         // 0 until the hull is found
+    bool hull_dropped[hull_nodes];       // no longer tested: its tests found too few lines beside it
+    int16_t hull_tests[hull_nodes], hull_passes[hull_nodes];  // probes tested against it, and found beside it
+    int16_t scans[hull_nodes];           // of a run of four: its tests against probes, until found (segment_boxes.cpp)
+    int16_t corner_x[hull_room], corner_y[hull_room];
+    uint64_t hulled_blocks;              // bit k set while some node holding block k is found and tested
+    // The box around each block's unlabelled segments (an empty one, lo
+    // above hi, when there are none), in tables of 64 so that a scan tests
+    // them all at once (block_mask.h). A box is found again before a scan
+    // when one of its segments has been labelled since (stale_blocks).
+    static constexpr int mask_blocks = 64;
+    static_assert(blocks <= mask_blocks, "a block mask has one bit per block");
+    alignas(16) int16_t open_lo_x[mask_blocks], open_hi_x[mask_blocks];
+    alignas(16) int16_t open_lo_y[mask_blocks], open_hi_y[mask_blocks];
+    uint64_t stale_blocks;  // bit k set while block k's box is stale
     struct Pending {
         int16_t segments[max_segments];  // labelled, not yet scanned
         int16_t count;
     } pending;
     int16_t used_blocks;
-    int16_t first_open;  // no block before it holds an unlabelled segment
     bool narrow;  // every x and every y within a span of 32767: see block_touch.h
 };
 

@@ -83,6 +83,37 @@ void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t 
     }
 }
 
+// offer_within: offer_pairs for positions first..end - 1 that all start
+// within h, after its left end and at most at its right end, as the stones
+// do that h offers to one by one when no radius is negative. Then the left
+// end tests hold already and the overlap is never negative (0 gives back
+// nothing either way), so only the right end is tested. An odd position at
+// either end of the range goes alone, in the same terms.
+void offer_within(int32_t first, int32_t end, double from, int32_t right)
+{
+    auto offer_one = [&](int32_t i) {
+        if (offered_right_at[i] <= right)
+            return;
+        double overlap = static_cast<double>(right - left_at[i]);
+        best_at[i] = std::max(from + base_at[i] - local_shared[i] + overlap * overlap * 0.25, best_at[i]);
+    };
+    if (first < end && first % 2 != 0)
+        offer_one(first++);
+    if (first < end && (end - first) % 2 != 0)
+        offer_one(--end);
+    const __m128d rights = _mm_set1_pd(right), froms = _mm_set1_pd(from), quarter = _mm_set1_pd(0.25);
+    const __m128d never = _mm_set1_pd(-0x1p1000);  // sinks the offers that fail the test
+    for (int32_t i = first; i < end; i += 2) {
+        __m128d l = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left_at + i)));
+        __m128d r = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(offered_right_at + i)));
+        __m128d overlap = _mm_sub_pd(rights, l);
+        __m128d offer = _mm_add_pd(_mm_sub_pd(_mm_add_pd(froms, _mm_load_pd(base_at + i)), _mm_load_pd(local_shared + i)),
+                                   _mm_mul_pd(_mm_mul_pd(overlap, overlap), quarter));
+        offer = _mm_add_pd(offer, _mm_andnot_pd(_mm_cmpgt_pd(r, rights), never));
+        _mm_store_pd(best_at + i, _mm_max_pd(offer, _mm_load_pd(best_at + i)));
+    }
+}
+
 // offer_apart gives h the greatest offer of the stones ending before it
 // starts, when no radius is negative: they all come before h by right end.
 void offer_apart(int32_t f, int32_t h)
@@ -128,7 +159,9 @@ int32_t live_from(int32_t k)
 }
 
 // offer_from offers h's chain to positions after its run of left ends up to
-// `end`, block by block, dropping each block that ends nowhere past h.
+// `end`, block by block, dropping each block that ends nowhere past h. With
+// a limit of h's right end, `end` is the first position that starts past
+// it, and every position offered to starts within h.
 void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     const Stone& s = stones[h];
@@ -144,6 +177,8 @@ void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
         int32_t to = (k + 1) * block_size < end ? (k + 1) * block_size : end;
         if (plan.sparse)
             offer_each(from, to, best, s.left_end, s.right_end, limit);
+        else if (limit == s.right_end)
+            offer_within(from, to, best - static_cast<double>(block_shared(k)), s.right_end);
         else
             offer_pairs(from, to, best - static_cast<double>(block_shared(k)), s.left_end, s.right_end, limit);
     }

@@ -1,13 +1,11 @@
 // The shared gains kept per block. The steps add, for each stone e with the
 // right end just reached, its gain to shared_gain at every by_left position
 // whose left end is at most e's: a prefix of the positions, up to the end of
-// e's run of equal left ends. Here a prefix addition adds to each whole
-// block before the one it ends in (block_part), and to the positions of that
-// one block (local_shared), so the shared gain at a position is the same sum
-// without rewriting every position each time. The parts are sums the steps
-// do not form: block parts are 64-bit, local ones exact doubles.
-#include <emmintrin.h>
-
+// e's run of equal left ends. Here a prefix addition adds to every whole
+// block before the one it ends in (block_tree), and to the positions of
+// that one block (local_shared), so the shared gain at a position is the
+// same sum without rewriting every position each time. The parts are sums
+// the steps do not form: block parts are 64-bit, local ones exact doubles.
 #include "fast_tables.h"
 
 namespace fast {
@@ -16,9 +14,11 @@ alignas(16) double local_shared[padded_stones];
 
 namespace {
 
-// Two blocks to a vector, so that a prefix addition costs half of the
-// blocks it covers.
-alignas(16) int64_t block_part[(block_count + 1) / 2 * 2];
+// The block parts in a Fenwick tree over the blocks, read as suffix sums:
+// a prefix addition over blocks 0..whole - 1 enters its gain at whole, and
+// block k's part is the sum of the entries above k. Both take a few steps
+// where rewriting every block of the prefix took up to a block count.
+int64_t block_tree[block_count + 1];
 
 // The sparse plan's tree: entry at a position's index + 1 holds the gains
 // added up to it, so the shared gain at a position is a suffix sum.
@@ -31,8 +31,8 @@ void clear_shared_gains()
 {
     for (int32_t i = 0; i < padded_stones; ++i)
         local_shared[i] = 0;
-    for (int64_t& part : block_part)
-        part = 0;
+    for (int64_t& entry : block_tree)
+        entry = 0;
     for (int64_t& entry : point_tree)
         entry = 0;
     point_total = 0;
@@ -41,21 +41,18 @@ void clear_shared_gains()
 void add_shared_prefix(int32_t last, int32_t gain)
 {
     int32_t whole = (last + 1) / block_size;
-    const __m128i gains = _mm_set1_epi64x(gain);
-    int32_t k = 0;
-    for (; k + 2 <= whole; k += 2) {
-        __m128i* part = reinterpret_cast<__m128i*>(block_part + k);
-        _mm_store_si128(part, _mm_add_epi64(_mm_load_si128(part), gains));
-    }
-    for (; k < whole; ++k)
-        block_part[k] += gain;
+    for (int32_t k = whole; k > 0; k -= k & -k)
+        block_tree[k] += gain;
     for (int32_t i = whole * block_size; i <= last; ++i)
         local_shared[i] += gain;
 }
 
 int64_t block_shared(int32_t k)
 {
-    return block_part[k];
+    int64_t part = 0;
+    for (int32_t i = k + 1; i <= block_count; i += i & -i)
+        part += block_tree[i];
+    return part;
 }
 
 void add_shared_point(int32_t last, int32_t gain)

@@ -84,6 +84,45 @@ TEST(FindComponent, MatchesAScanOverRandomTables)
     }
 }
 
+// Full tables over the whole range, every endpoint distinct or shared at
+// random: the lookup holds 2 * max_segments points and still tells each one
+// and no other.
+TEST(FindComponent, FullTablesOverTheWholeRange)
+{
+    std::mt19937 rng(4);
+    std::uniform_int_distribution<int> coord(-32768, 32767);
+    auto table = std::make_unique<SegmentTable>();
+    auto check = std::make_unique<AnswerCheck>();
+    for (int set = 0; set < 20; ++set) {
+        table->segment_count = max_segments;
+        for (int i = 1; i <= max_segments; ++i) {
+            Segment& s = table->segments[i];
+            s = {low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), 0};
+            if (i > 1 && set % 2 && rng() % 3 == 0) {  // an end shared with an earlier segment
+                const Segment& t = table->segments[1 + rng() % (i - 1)];
+                s.x1 = t.x2, s.y1 = t.y2;
+            }
+        }
+        number_components(*table);
+        start_answer(*table, *check);
+        for (int i = 1; i <= max_segments; ++i) {
+            const Segment& s = table->segments[i];
+            ASSERT_EQ(find_component(*check, s.x1, s.y1), s.component) << "set " << set << ", segment " << i;
+            ASSERT_EQ(find_component(*check, s.x2, s.y2), s.component) << "set " << set << ", segment " << i;
+        }
+        for (int k = 0; k < 2000; ++k) {
+            const int16_t x = low_16(coord(rng)), y = low_16(coord(rng));
+            int16_t expected = -1;
+            for (int i = 1; i <= max_segments; ++i) {
+                const Segment& s = table->segments[i];
+                if ((s.x1 == x && s.y1 == y) || (s.x2 == x && s.y2 == y))
+                    expected = s.component;
+            }
+            ASSERT_EQ(find_component(*check, x, y), expected) << "set " << set << " at " << x << ", " << y;
+        }
+    }
+}
+
 TEST(ClaimPoint, Sequences)
 {
     struct Claim {

@@ -1,7 +1,8 @@
-// The hulls: a run of positions is beside a line exactly when every endpoint
-// of its segments is strictly on one side.
+// The hulls: a node of positions is beside a line exactly when every
+// endpoint of its segments is strictly on one side, at every level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -13,14 +14,12 @@ namespace {
 
 int64_t side(const ProbeLine& line, int x, int y) { return line.dx * (y - line.y1) - line.dy * (x - line.x1); }
 
-// sides: -1 or 1 when every endpoint of run h lies strictly on that side
-// of the line, else 0.
-int sides(const SegmentTable& table, int h, const ProbeLine& line)
+// sides: -1 or 1 when every endpoint of the positions [from, to) lies
+// strictly on that side of the line, else 0.
+int sides(const SegmentBoxes& b, int from, int to, const ProbeLine& line)
 {
-    const SegmentBoxes& b = table.boxes;
     int seen = 0;
-    constexpr int span = SegmentBoxes::hull_span;
-    for (int p = h * span; p < std::min<int>((h + 1) * span, table.segment_count); ++p) {
+    for (int p = from; p < to; ++p) {
         for (int64_t v : {side(line, b.x1[p], b.y1[p]), side(line, b.x2[p], b.y2[p])}) {
             int s = (v > 0) - (v < 0);
             if (s == 0 || (seen != 0 && s != seen))
@@ -35,29 +34,48 @@ TEST(Hulls, BesideExactlyWhenEveryEndIsOnOneSide)
 {
     std::mt19937 rng(3);
     auto table = std::make_unique<SegmentTable>();
-    int beside_lines = 0, lines = 0;
+    int beside_lines[SegmentBoxes::hull_levels] = {}, lines[SegmentBoxes::hull_levels] = {};
     for (int set = 0; set < 300; ++set) {
-        // Small grids give collinear and repeated ends; wide ones the whole range.
+        // Small grids give collinear and repeated ends; wide ones the whole
+        // range, where the blocks get hulls too.
         const int range = set % 3 == 0 ? 3 : set % 3 == 1 ? 50 : 32767;
         std::uniform_int_distribution<int> coord(-range - (range == 32767), range);
-        table->segment_count = static_cast<int16_t>(1 + rng() % 150);
-        for (int i = 1; i <= table->segment_count; ++i)
+        const int n = set % 10 == 0 ? max_segments : 1 + static_cast<int>(rng() % 400);
+        table->segment_count = static_cast<int16_t>(n);
+        for (int i = 1; i <= n; ++i)
             table->segments[i] = {low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), 0};
         open_boxes(*table);
-        for (int h = 0; h * SegmentBoxes::hull_span < table->segment_count; ++h) {
-            find_hull(table->boxes, h, table->segment_count);
-            for (int k = 0; k < 200; ++k) {
-                const Segment probe{low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), low_16(coord(rng)), 0};
-                const ProbeLine line = line_of(probe);
-                const bool expected = sides(*table, h, line) != 0;
-                ASSERT_EQ(beside(table->boxes, h, line), expected) << "set " << set << ", run " << h << ", line " << k;
-                beside_lines += expected, ++lines;
+        SegmentBoxes& b = table->boxes;
+        const int used_blocks = (n + SegmentBoxes::block - 1) / SegmentBoxes::block;
+        // The runs in another order than the positions', so that a run of
+        // sixteen is found when its last run of four is.
+        for (int h = (used_blocks + 3) / 4 - 1; h >= 0; --h) {
+            find_run_hull(b, h, n);
+            find_outer_hull(b, h, n);
+        }
+        // A narrow table's blocks get no hulls of their own.
+        for (int level = b.narrow ? 1 : 0; level < SegmentBoxes::hull_levels; ++level) {
+            for (int blk = 0; blk < used_blocks; blk = hulls::end_block(level, blk)) {
+                ASSERT_GT(b.corners[hulls::node_of(level, blk)], 0) << "set " << set << ", level " << level << ", block " << blk;
+                const int from = blk * SegmentBoxes::block;
+                const int to = std::min(n, hulls::end_block(level, blk) * SegmentBoxes::block);
+                for (int k = 0; k < 40; ++k) {
+                    // Half the lines from ten times the table's range, more often beside it.
+                    auto at = [&] { return low_16(k % 2 ? coord(rng) : std::clamp(coord(rng) * 10, -32768, 32767)); };
+                    const Segment probe{at(), at(), at(), at(), 0};
+                    const ProbeLine line = line_of(probe);
+                    const bool expected = sides(b, from, to, line) != 0;
+                    ASSERT_EQ(beside(b, level, blk, line), expected) << "set " << set << ", level " << level << ", block " << blk;
+                    beside_lines[level] += expected, ++lines[level];
+                }
             }
         }
     }
-    // Both answers must be common, or the comparison proves little.
-    EXPECT_GT(beside_lines, lines / 20);
-    EXPECT_LT(beside_lines, lines * 9 / 10);
+    // Both answers must be common at every level, or the comparison proves little.
+    for (int level = 0; level < SegmentBoxes::hull_levels; ++level) {
+        EXPECT_GT(beside_lines[level], lines[level] / 20) << "level " << level;
+        EXPECT_LT(beside_lines[level], lines[level] * 9 / 10) << "level " << level;
+    }
 }
 
 }  // namespace

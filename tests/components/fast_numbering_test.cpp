@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "block_mask.h"
 #include "block_touch.h"
 #include "segment_boxes.h"
 #include "segment_shapes.h"
@@ -180,6 +181,22 @@ Shape on_one_line(std::mt19937& rng, int lo, int span)
     return shape;
 }
 
+// mesh: long horizontal and vertical segments through the middle, and one
+// in ten short, away from them: the boxes' order by left edge leaves every
+// block nearly as large as the table, and the numbering takes the Z order.
+Shape mesh(std::mt19937& rng, int lo, int scale)
+{
+    Shape shape;
+    for (int i = 0; i < max_segments; ++i) {
+        const int k = lo + scale * static_cast<int>(rng() % 401), from = lo + scale * static_cast<int>(rng() % 201),
+                  to = lo + scale * (200 + static_cast<int>(rng() % 201));
+        shape.push_back(i % 2 ? seg(from, k, to, k) : seg(k, from, k, to));
+        if (rng() % 10 == 0)
+            shape.back() = seg(k + 3, lo + 500 * scale + i, k + 4, lo + 500 * scale + i);
+    }
+    return shape;
+}
+
 Shape short_segments(std::mt19937& rng)
 {
     Shape shape;
@@ -207,6 +224,8 @@ TEST(FastNumbering, MatchesTheStepsOnFullTables)
         {"one line", on_one_line(rng, -2000, 4000)},
         {"one line over the narrow range", on_one_line(rng, -32768, 32767)},
         {"short segments", short_segments(rng)},
+        {"mesh", mesh(rng, -2000, 10)},
+        {"mesh over the whole range", mesh(rng, -32768, 60)},
         {"window", window_shape(rng, max_segments, -500, 1000)},
         {"narrow window", window_shape(rng, max_segments, 0, 32767)},
         {"wide window", window_shape(rng, max_segments, -32768, 65535)},
@@ -261,6 +280,44 @@ TEST(BlockTouch, BitsAreTheTouchTest)
                     }
                 }
                 ASSERT_EQ(open >> std::min(block_lanes, std::max(0, n - p0)), 0u) << "padding is never open";
+            }
+        }
+    }
+}
+
+// The block mask: after any labelling, a block's bit is set exactly when
+// the box around its unlabelled segments meets the probe's, and so always
+// when one of their boxes does; for a block past the last, never.
+TEST(BlockMask, BitsAreTheBlocksWhoseOpenBoxesMeetTheProbe)
+{
+    std::mt19937 rng(91);
+    for (int set = 0; set < 300; ++set) {
+        const int n = 1 + static_cast<int>(rng() % max_segments);
+        const int span = set % 3 == 0 ? 60 : set % 3 == 1 ? 4000 : 65535;
+        auto table = table_of(short_shape(rng, n, -32768 + static_cast<int>(rng() % (65536 - span)), span, 1 + static_cast<int>(rng() % 2000)));
+        open_boxes(*table);
+        SegmentBoxes& b = table->boxes;
+        ASSERT_EQ(b.stale_blocks, 0u) << "set " << set << ": open_boxes finds every block's box";
+        const unsigned share = rng() % 4;  // labelled: none, a quarter, a half, three quarters
+        for (int p = 0; p < n; ++p)
+            if (rng() % 4 < share)
+                b.label[p] = 1, b.stale_blocks |= uint64_t{1} << (p / SegmentBoxes::block);
+        refresh_open_boxes(b);
+        for (int q = 0; q < n; q += 1 + static_cast<int>(rng() % 7)) {
+            const uint64_t mask = candidate_blocks(b, b.lo_x[q], b.hi_x[q], b.lo_y[q], b.hi_y[q]);
+            for (int blk = 0; blk < SegmentBoxes::mask_blocks; ++blk) {
+                bool meets = false;
+                int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
+                for (int p = blk * SegmentBoxes::block; p < std::min(n, (blk + 1) * SegmentBoxes::block); ++p) {
+                    if (b.label[p] >= 0)
+                        continue;
+                    meets |= b.lo_x[p] <= b.hi_x[q] && b.lo_x[q] <= b.hi_x[p] && b.lo_y[p] <= b.hi_y[q] && b.lo_y[q] <= b.hi_y[p];
+                    lo_x = std::min<int>(lo_x, b.lo_x[p]), hi_x = std::max<int>(hi_x, b.hi_x[p]);
+                    lo_y = std::min<int>(lo_y, b.lo_y[p]), hi_y = std::max<int>(hi_y, b.hi_y[p]);
+                }
+                const bool box_meets = lo_x <= b.hi_x[q] && b.lo_x[q] <= hi_x && lo_y <= b.hi_y[q] && b.lo_y[q] <= hi_y;
+                ASSERT_EQ((mask >> blk & 1) != 0, box_meets) << "set " << set << ", probe " << q << ", block " << blk;
+                ASSERT_TRUE(box_meets || !meets) << "set " << set << ", probe " << q << ", block " << blk;
             }
         }
     }
