@@ -29,7 +29,10 @@ std::string checker_verdict(const std::string& task, const std::string& input, c
     TempDir dir;
     dir.write("input", input);
     dir.write("answer", answer);
-    std::string out = utf8(run_child({bin(task + "_check"), "input", "answer"}, dir.path().string()).out);
+    ChildResult run = run_child({bin(task + "_check"), "input", "answer"}, dir.path().string());
+    EXPECT_EQ(run.spawn_error, 0) << "the checker did not start";
+    EXPECT_EQ(run.signal, 0) << "the checker was ended by a signal";
+    std::string out = utf8(run.out);
     if (out.rfind("Runtime error ", 0) == 0 || out.find("\r\nRuntime error ") != std::string::npos) {
         size_t at = out.find("Runtime error ");
         return out.substr(at, out.find(" at ", at) - at);

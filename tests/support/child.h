@@ -1,10 +1,12 @@
 // run_child: start a built program as a child process with real files and
 // pipes, and collect what it wrote to standard output and how it ended.
 #pragma once
+#include <cerrno>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -13,8 +15,9 @@
 struct ChildResult {
     std::string out;
     std::string err;  // only with keep_err
-    int exit_code = -1;  // -1 when a signal ended it
+    int exit_code = -1;  // -1 when a signal ended it, or it never started
     int signal = 0;
+    int spawn_error = 0;  // errno of a start, or a wait, that failed
 };
 
 // run_child runs argv[0] with the given arguments in `cwd`, feeding `input`
@@ -53,7 +56,18 @@ inline ChildResult run_child(const std::vector<std::string>& argv, const std::st
 
     ChildResult result;
     pid_t pid;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
+    // A loaded machine can refuse a new process for a moment (EAGAIN, or
+    // ENOMEM with many sanitized processes about); try a few times.
+    int spawned = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+        if (spawned != EAGAIN && spawned != ENOMEM)
+            break;
+        const timespec pause{0, 20'000'000};
+        nanosleep(&pause, nullptr);
+    }
+    if (spawned != 0) {
+        result.spawn_error = spawned;
         posix_spawn_file_actions_destroy(&actions);
         if (refused[1] >= 0)
             close(refused[1]);
@@ -63,8 +77,13 @@ inline ChildResult run_child(const std::vector<std::string>& argv, const std::st
     if (refused[1] >= 0)
         close(refused[1]);
     int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status))
+    pid_t waited;
+    do
+        waited = waitpid(pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    if (waited != pid)
+        result.spawn_error = errno;  // its end was lost: never a clean exit
+    else if (WIFEXITED(status))
         result.exit_code = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
         result.signal = WTERMSIG(status);
