@@ -2,7 +2,9 @@
 // files, capturing its standard output and error apart, and optionally in
 // a sandbox that refuses it a second process.
 #pragma once
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
@@ -15,7 +17,7 @@
 
 struct BridgeResult {
     int exit_code = -1;  // -1 when a signal ended it
-    int signal = 0;
+    int signal = 0;  // -1 when the test lost the bridge's end
     std::string out, err;
 };
 
@@ -68,6 +70,15 @@ inline BridgeResult run_bridge(const BridgeCall& call)
     args.push_back(nullptr);
 
     pid_t pid = fork();
+    for (int attempt = 0; pid < 0 && errno == EAGAIN && attempt < 5; ++attempt) {
+        usleep(20'000);  // a loaded machine can refuse a process for a moment
+        pid = fork();
+    }
+    if (pid < 0) {
+        BridgeResult failed;
+        failed.err = std::string("the test could not start the bridge: ") + std::strerror(errno);
+        return failed;
+    }
     if (pid == 0) {
         const char* in_name = call.stdin_kind == Stdin::from_text   ? in.c_str()
                               : call.stdin_kind == Stdin::from_file ? call.stdin_path.c_str()
@@ -101,8 +112,13 @@ inline BridgeResult run_bridge(const BridgeCall& call)
     }
     BridgeResult r;
     int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status))
+    pid_t waited;
+    do
+        waited = waitpid(pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    if (waited != pid)
+        r.signal = -1;  // its end was lost: neither an exit code nor a signal to show
+    else if (WIFEXITED(status))
         r.exit_code = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
         r.signal = WTERMSIG(status);
