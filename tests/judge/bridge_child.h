@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/child.h"
 #include "../support/temp_dir.h"
 
 struct BridgeResult {
@@ -112,11 +113,7 @@ inline BridgeResult run_bridge(const BridgeCall& call)
     }
     BridgeResult r;
     int status = 0;
-    pid_t waited;
-    do
-        waited = waitpid(pid, &status, 0);
-    while (waited < 0 && errno == EINTR);
-    if (waited != pid)
+    if (!wait_for(pid, status))
         r.signal = -1;  // its end was lost: neither an exit code nor a signal to show
     else if (WIFEXITED(status))
         r.exit_code = WEXITSTATUS(status);

@@ -25,6 +25,17 @@ struct ChildResult {
 // inherited, or kept in a file of its own with keep_err.
 enum class Output { file, refused, full };
 
+// wait_for waits for the child's end through any signal that cuts the wait;
+// false (errno set) when its end cannot be had.
+inline bool wait_for(pid_t pid, int& status)
+{
+    pid_t waited;
+    do
+        waited = waitpid(pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    return waited == pid;
+}
+
 inline ChildResult run_child(const std::vector<std::string>& argv, const std::string& cwd,
                              const std::string* input = nullptr, Output output = Output::file,
                              bool keep_err = false)
@@ -77,11 +88,7 @@ inline ChildResult run_child(const std::vector<std::string>& argv, const std::st
     if (refused[1] >= 0)
         close(refused[1]);
     int status = 0;
-    pid_t waited;
-    do
-        waited = waitpid(pid, &status, 0);
-    while (waited < 0 && errno == EINTR);
-    if (waited != pid)
+    if (!wait_for(pid, status))
         result.spawn_error = errno;  // its end was lost: never a clean exit
     else if (WIFEXITED(status))
         result.exit_code = WEXITSTATUS(status);
