@@ -10,10 +10,10 @@ endif()
 # kit_number_readers: the two layouts of an input file, strict and lenient,
 # under each task's input rules (the validators' and the bridge's).
 if(NOT TARGET kit_number_readers)
-  set(common ${CMAKE_CURRENT_LIST_DIR})
-  add_library(kit_number_readers STATIC ${common}/number_reader.cpp ${common}/strict_lines.cpp
-                                        ${common}/lenient_numbers.cpp)
-  target_include_directories(kit_number_readers PUBLIC ${common})
+  set(task_tools ${CMAKE_CURRENT_LIST_DIR})
+  add_library(kit_number_readers STATIC ${task_tools}/number_reader.cpp ${task_tools}/strict_lines.cpp
+                                        ${task_tools}/lenient_numbers.cpp)
+  target_include_directories(kit_number_readers PUBLIC ${task_tools})
 endif()
 
 # kit_input_rules(target source): a task's input rules as a library.
