@@ -35,6 +35,7 @@ struct BridgeCall {
     bool stdout_closed = false;
     bool sigchld_ignored = false;  // as a launcher may hand it down through exec
     bool sigalrm_blocked = false;  // likewise
+    rlim_t stack_bytes = 0;  // a stack limit of this size, as `ulimit -s` sets it (0: inherited)
 };
 
 // A code of the child itself, before the bridge runs: the sandbox it was
@@ -105,6 +106,11 @@ inline BridgeResult run_bridge(const BridgeCall& call)
             sigemptyset(&alarm);
             sigaddset(&alarm, SIGALRM);
             sigprocmask(SIG_BLOCK, &alarm, nullptr);
+        }
+        if (call.stack_bytes != 0) {
+            rlimit stack{call.stack_bytes, call.stack_bytes};
+            if (setrlimit(RLIMIT_STACK, &stack) != 0)
+                _exit(127);
         }
         if (call.one_process)
             bridge_child_detail::enter_one_process_sandbox();
