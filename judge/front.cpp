@@ -10,6 +10,7 @@
 #include <io.h>
 #endif
 
+#include "ansi_names.h"
 #include "checker_run.h"
 #include "jury_input.h"
 #include "outcome.h"
@@ -25,6 +26,11 @@ constexpr std::size_t max_name_bytes = 255;  // the checker cuts longer names
 bool fit_name(std::string_view what, const std::string& name, std::string& error)
 {
     std::string shown = std::string(what) + " '" + shown_name(name) + "'";
+    if (std::string judges = uncarried_name(name); !judges.empty()) {
+        error = std::string(what) + " '" + shown_name(judges) +
+                "': the checker opens files by ANSI names, and this one has neither such a name nor a short one";
+        return false;
+    }
     if (name.empty()) {
         error = std::string(what) + ": the name is empty";
         return false;
