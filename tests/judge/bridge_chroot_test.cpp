@@ -27,6 +27,8 @@ const Row rows[] = {
     {"components", "2\r\n0 0 4 4\r\n5 5 6 6\r\n", "0\r\n", false},
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.task << (row.accepted ? " accepted" : " wrong"); }
+
 // static_executable: no program interpreter, so it runs where no library is.
 bool static_executable(const fs::path& file)
 {

@@ -46,6 +46,9 @@ const Case runs[] = {
     {"components_wrong", "components", "2\r\n0 0 4 4\r\n5 5 6 6\r\n", "0\r\n", "2\r\n0 0\r\n5 5\r\n", false},
 };
 
+void PrintTo(const Layout& layout, std::ostream* os) { *os << layout.name; }
+void PrintTo(const Case& run, std::ostream* os) { *os << run.name; }
+
 bool under_launcher() { return !env_or("KIT_LAUNCHER", "").empty(); }
 
 class Names : public ::testing::TestWithParam<std::tuple<Layout, Case>> {
