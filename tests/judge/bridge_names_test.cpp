@@ -19,6 +19,7 @@ struct Layout {
     const char* folder;  // the working folder, holding the bridge as well ("": the judging folder)
     const char* input;
     const char* output;
+    bool absolute = false;  // the names given with the whole path
 };
 
 const Layout layouts[] = {
@@ -28,6 +29,7 @@ const Layout layouts[] = {
     {"input", "", "вход_λ_答.in", "team.out"},
     {"folder", "папка_λ_答", "case.in", "team.out"},
     {"all", "папка_λ_答", "вход_λ_答.in", "ответ_λ_答.txt"},
+    {"all_absolute", "папка_λ_答", "вход_λ_答.in", "ответ_λ_答.txt", true},
 };
 
 struct Case {
@@ -55,6 +57,12 @@ class Names : public ::testing::TestWithParam<std::tuple<Layout, Case>> {
 protected:
     const Layout& layout() const { return std::get<0>(GetParam()); }
     const Case& run() const { return std::get<1>(GetParam()); }
+
+    // named: a file of the working folder as the bridge is given it.
+    std::string named(const char* file) const
+    {
+        return layout().absolute ? (folder.path() / layout().folder / file).string() : file;
+    }
 
     void SetUp() override
     {
@@ -91,7 +99,7 @@ protected:
 TEST_P(Names, EveryProtocolGivesTheVerdict)
 {
     bool ok = run().accepted;
-    const std::string in = layout().input, out = layout().output;
+    const std::string in = named(layout().input), out = named(layout().output);
     BridgeResult r = run_bridge(call("testlib", {in, out, in}));
     EXPECT_EQ(r.exit_code, ok ? 0 : 1) << r.err;
     EXPECT_EQ(r.err.rfind(ok ? "ok Accepted" : "wrong answer Wrong answer: ", 0), 0u) << r.err;
@@ -129,7 +137,7 @@ class MissingNamed : public Names {};
 
 TEST_P(MissingNamed, IsNoOutput)
 {
-    const std::string in = layout().input, out = layout().output;
+    const std::string in = named(layout().input), out = named(layout().output);
     BridgeResult r = run_bridge(call("testlib", {in, out, in}));
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_EQ(r.err, "wrong answer Wrong answer: no output (the answer file cannot be opened)\n");
