@@ -14,7 +14,9 @@
 //   hold look-alikes, the name of another file): a missing file stays
 //   missing. For an existing file or folder (a volume without short
 //   names), uncarried_name gives for that text the name as the judge wrote
-//   it (UTF-8); for any other text "".
+//   it (UTF-8); for any other text "". wide_name gives for any such text
+//   the name itself, for a file the bridge makes (a result file); for any
+//   other text L"".
 // - Elsewhere the arguments are the judge's bytes already: both do nothing.
 #pragma once
 #include <string>
@@ -24,6 +26,7 @@ namespace judge {
 #ifdef _WIN32
 void carry_arguments(int argc, char** argv);
 std::string uncarried_name(const std::string& name);
+std::wstring wide_name(const std::string& name);
 #else
 inline void carry_arguments(int, char**) {}
 inline std::string uncarried_name(const std::string&) { return ""; }

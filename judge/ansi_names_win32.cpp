@@ -5,7 +5,6 @@
 #include <shellapi.h>
 
 #include <deque>
-#include <utility>
 #include <vector>
 
 namespace judge {
@@ -13,9 +12,15 @@ namespace judge {
 namespace {
 
 // The carried names, which argv points into for the life of the process,
-// and the names left as the system gave them with the judge's own form.
+// and those that stand for a name outside the page, with its wide form and,
+// for an existing file, the judge's own (UTF-8).
+struct Marked {
+    std::string name;
+    std::wstring wide;
+    std::string judges;
+};
 std::deque<std::string> carried;
-std::vector<std::pair<std::string, std::string>> left_as_given;
+std::vector<Marked> marked_names;
 
 // in_code_page converts wide to `page` exactly (no look-alike, no '?'), or
 // gives false.
@@ -103,8 +108,9 @@ void carry_arguments(int argc, char** argv)
         if (!carry(wide[i], name)) {
             name = marked(wide[i]);
             std::string judges;
-            if (GetFileAttributesW(wide[i]) != INVALID_FILE_ATTRIBUTES && in_code_page(CP_UTF8, wide[i], judges))
-                left_as_given.emplace_back(name, judges);
+            if (GetFileAttributesW(wide[i]) == INVALID_FILE_ATTRIBUTES || !in_code_page(CP_UTF8, wide[i], judges))
+                judges.clear();
+            marked_names.push_back({name, wide[i], judges});
         }
         carried.push_back(name);
         argv[i] = carried.back().data();
@@ -114,10 +120,18 @@ void carry_arguments(int argc, char** argv)
 
 std::string uncarried_name(const std::string& name)
 {
-    for (const auto& [given, judges] : left_as_given)
-        if (given == name)
-            return judges;
+    for (const Marked& m : marked_names)
+        if (m.name == name)
+            return m.judges;
     return "";
+}
+
+std::wstring wide_name(const std::string& name)
+{
+    for (const Marked& m : marked_names)
+        if (m.name == name)
+            return m.wide;
+    return L"";
 }
 
 }  // namespace judge

@@ -136,7 +136,12 @@ std::string shown_name(std::string_view name)
 
 bool write_file(const std::string& path, std::string_view text, std::string& error)
 {
+#ifdef _WIN32
+    std::wstring wide = wide_name(path);  // a name outside the ANSI code page
+    std::FILE* f = wide.empty() ? std::fopen(path.c_str(), "wb") : _wfopen(wide.c_str(), L"wb");
+#else
     std::FILE* f = std::fopen(path.c_str(), "wb");
+#endif
     bool ok = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
     if (f != nullptr && std::fclose(f) != 0)
         ok = false;

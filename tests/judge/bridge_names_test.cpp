@@ -104,10 +104,13 @@ TEST_P(Names, EveryProtocolGivesTheVerdict)
     EXPECT_EQ(r.exit_code, ok ? 0 : 1) << r.err;
     EXPECT_EQ(r.err.rfind(ok ? "ok Accepted" : "wrong answer Wrong answer: ", 0), 0u) << r.err;
     EXPECT_EQ(r.err.find("no output"), std::string::npos) << r.err;
-    // A result file not there yet, in such a folder.
-    r = run_bridge(call("testlib", {in, out, in, "отзыв_λ_答/result.xml", "-appes"}));
-    std::string xml = TempDir::read(folder.path() / layout().folder / "отзыв_λ_答" / "result.xml");
-    EXPECT_NE(xml.find(ok ? "outcome=\"accepted\"" : "outcome=\"wrong-answer\""), std::string::npos) << xml << r.err;
+    // A result file not there yet, in such a folder, named so itself or not.
+    for (const char* result : {"отзыв_λ_答/result.xml", "отзыв_λ_答/итог_λ_答.xml"}) {
+        r = run_bridge(call("testlib", {in, out, in, result, "-appes"}));
+        std::string xml = TempDir::read(folder.path() / layout().folder / result);
+        EXPECT_NE(xml.find(ok ? "outcome=\"accepted\"" : "outcome=\"wrong-answer\""), std::string::npos)
+            << result << ": " << xml << r.err;
+    }
 
     r = run_bridge(call("cms", {in, in, out}));
     EXPECT_EQ(r.out, ok ? "1.0\n" : "0.0\n") << r.err;
