@@ -15,7 +15,6 @@
 
 #include "in_process_run.h"
 #include "private_file.h"
-#include "private_file.h"
 #include "platform.h"
 #include "program.h"
 
