@@ -15,6 +15,7 @@
 
 #include "checker_run.h"
 #include "in_process_run.h"
+#include "private_file.h"
 #include "program.h"
 
 namespace judge {
@@ -37,7 +38,7 @@ int millis_left(double deadline)
 // start_child forks; the child becomes the checker and never returns here.
 // It dies with the bridge, however the bridge ends: a checker left running
 // after a judge killed the bridge would hold the judge's files and time.
-pid_t start_child(int out, char** argv)
+pid_t start_child(int none, int out, char** argv)
 {
     pid_t parent = getpid();
     pid_t pid = fork();
@@ -45,8 +46,7 @@ pid_t start_child(int out, char** argv)
         return pid;
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
         _exit(127);
-    int none = open("/dev/null", O_RDONLY);
-    if (none < 0 || dup2(none, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0)
+    if (dup2(none, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0)
         _exit(127);
     program_start(3, argv);
 }
@@ -146,7 +146,19 @@ CheckerRun run_checker(const std::string& input, const std::string& answer, cons
     // would have the system reap the child before its status is read.
     signal(SIGCHLD, SIG_DFL);
     double deadline = now_seconds() + limits.time_limit;
-    pid_t pid = start_child(pipe_ends[1], argv);
+    // Opened here, where a failure can still be told: a sandbox may lack /dev/null.
+    int none = empty_input();
+    if (none < 0) {
+        int error = errno;
+        close(pipe_ends[0]);
+        close(pipe_ends[1]);
+        run.end.how = RunEnd::How::not_started;
+        run.failure = std::string("no empty standard input for the checker (/dev/null nor a pipe): ") +
+                      std::strerror(error);
+        return run;
+    }
+    pid_t pid = start_child(none, pipe_ends[1], argv);
+    close(none);
     close(pipe_ends[1]);
     if (pid < 0) {
         close(pipe_ends[0]);

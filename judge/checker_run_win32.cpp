@@ -40,18 +40,25 @@ DWORD WINAPI read_output(void* context)
 }
 
 // command_line quotes each name in double quotes; a name holding one cannot
-// be carried (and names no Windows file).
-bool command_line(const std::string& input, const std::string& answer, std::string& line)
+// be carried (and names no Windows file). It is wide, since this
+// executable's own path may lie outside the ANSI code page; the two names
+// are ANSI and come back unchanged from the child's ANSI command line.
+bool command_line(const std::string& input, const std::string& answer, std::wstring& line)
 {
-    char self[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, self, sizeof self);
-    if (n == 0 || n >= sizeof self)
+    std::wstring self(32768, L'\0');
+    DWORD n = GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+    if (n == 0 || n >= self.size())
         return false;
-    line = "\"" + std::string(self, n) + "\"";
+    line = L"\"" + self.substr(0, n) + L"\"";
     for (const std::string* name : {&input, &answer}) {
         if (name->find('"') != std::string::npos)
             return false;
-        line += " \"" + *name + "\"";
+        int size = MultiByteToWideChar(CP_ACP, 0, name->data(), static_cast<int>(name->size()), nullptr, 0);
+        std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+        if (!name->empty() && (size <= 0 || MultiByteToWideChar(CP_ACP, 0, name->data(), static_cast<int>(name->size()),
+                                                                 wide.data(), size) != size))
+            return false;
+        line += L" \"" + wide + L"\"";
     }
     return true;
 }
@@ -116,9 +123,9 @@ HANDLE kill_on_close_job()
 // start_in_job: the child joins the job before it runs a single
 // instruction. A bridge already in a job that refuses a nested one still
 // runs the checker, without the tie.
-BOOL start_in_job(std::string& line, STARTUPINFOA& start, PROCESS_INFORMATION& child)
+BOOL start_in_job(std::wstring& line, STARTUPINFOW& start, PROCESS_INFORMATION& child)
 {
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr, &start,
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr, &start,
                         &child))
         return FALSE;
     if (HANDLE job = kill_on_close_job())
@@ -131,7 +138,7 @@ BOOL start_in_job(std::string& line, STARTUPINFOA& start, PROCESS_INFORMATION& c
 
 CheckerRun run_checker(const std::string& input, const std::string& answer, const RunLimits& limits)
 {
-    std::string line;
+    std::wstring line;
     if (!command_line(input, answer, line))
         return not_started("a file name that cannot be passed on the command line");
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -141,7 +148,7 @@ CheckerRun run_checker(const std::string& input, const std::string& answer, cons
     SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
     HANDLE none = null_input();
 
-    STARTUPINFOA start{};
+    STARTUPINFOW start{};
     start.cb = sizeof start;
     start.dwFlags = STARTF_USESTDHANDLES;
     start.hStdInput = none;

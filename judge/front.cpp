@@ -10,6 +10,7 @@
 #include <io.h>
 #endif
 
+#include "ansi_names.h"
 #include "checker_run.h"
 #include "jury_input.h"
 #include "outcome.h"
@@ -25,6 +26,11 @@ constexpr std::size_t max_name_bytes = 255;  // the checker cuts longer names
 bool fit_name(std::string_view what, const std::string& name, std::string& error)
 {
     std::string shown = std::string(what) + " '" + shown_name(name) + "'";
+    if (std::string judges = uncarried_name(name); !judges.empty()) {
+        error = std::string(what) + " '" + shown_name(judges) +
+                "': the checker opens files by ANSI names, and this one has neither such a name nor a short one";
+        return false;
+    }
     if (name.empty()) {
         error = std::string(what) + ": the name is empty";
         return false;
@@ -130,7 +136,12 @@ std::string shown_name(std::string_view name)
 
 bool write_file(const std::string& path, std::string_view text, std::string& error)
 {
+#ifdef _WIN32
+    std::wstring wide = wide_name(path);  // a name outside the ANSI code page
+    std::FILE* f = wide.empty() ? std::fopen(path.c_str(), "wb") : _wfopen(wide.c_str(), L"wb");
+#else
     std::FILE* f = std::fopen(path.c_str(), "wb");
+#endif
     bool ok = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
     if (f != nullptr && std::fclose(f) != 0)
         ok = false;

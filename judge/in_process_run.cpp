@@ -97,7 +97,7 @@ bool redirect(int out, SavedState& saved)
         if (saved.was_open[fd] && saved.fds[fd] < 0)
             return false;
     }
-    int none = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    int none = empty_input();
     bool ok = none >= 0 && dup2(none, 0) == 0 && dup2(out, 1) == 1 && dup2(out, 2) == 2;
     if (none > 2)
         close(none);

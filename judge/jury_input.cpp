@@ -27,7 +27,7 @@ std::string jury_input_fault(Task task, const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     std::string text;
-    char buffer[1 << 16];
+    static char buffer[1 << 16];
     while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(file.gcount()));
         if (text.size() > max_input_bytes)

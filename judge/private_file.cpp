@@ -69,4 +69,18 @@ bool write_all(int fd, const char* from, std::size_t size)
     return true;
 }
 
+#ifndef _WIN32
+int empty_input()
+{
+    int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0)
+        return fd;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
+    close(ends[1]);
+    return ends[0];
+}
+#endif
+
 }  // namespace judge

@@ -1,4 +1,5 @@
-// Private temporary files of the bridge's own.
+// Private temporary files of the bridge's own, and the checker's empty
+// standard input.
 //
 // Contracts:
 // - create_private makes a new file readable and writable by its owner
@@ -17,5 +18,12 @@ std::string temp_folder();
 int create_private(std::string& path);
 
 bool write_all(int fd, const char* from, std::size_t size);
+
+#ifndef _WIN32
+// empty_input: a descriptor (close-on-exec) that reads as an empty file:
+// /dev/null, or where a sandbox has none, a pipe whose writing end is
+// already closed. -1 (errno set) when neither can be had.
+int empty_input();
+#endif
 
 }  // namespace judge

@@ -118,7 +118,7 @@ TeamOutput::Taken TeamOutput::take_standard_input(unsigned long long max_bytes, 
 TeamOutput::Taken TeamOutput::copy(int to, unsigned long long max_bytes, double seconds, std::string& error)
 {
     double deadline = monotonic_now() + seconds;
-    char buffer[1 << 16];
+    static char buffer[1 << 16];
     unsigned long long total = 0;
     for (;;) {
         double left = deadline - monotonic_now();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,11 +36,15 @@ struct BridgeCall {
     bool stdout_closed = false;
     bool sigchld_ignored = false;  // as a launcher may hand it down through exec
     bool sigalrm_blocked = false;  // likewise
+    rlim_t stack_bytes = 0;  // a stack limit of this size, as `ulimit -s` sets it (0: inherited)
+    std::string root;  // a chroot folder to run in (argv and cwd inside it); the bridge must be static
 };
 
 // A code of the child itself, before the bridge runs: the sandbox it was
 // asked to make still allowed a second process.
 constexpr int fork_still_allowed = 99;
+// Likewise: the chroot it was asked for could not be entered.
+constexpr int no_chroot = 98;
 
 namespace bridge_child_detail {
 
@@ -56,6 +61,31 @@ inline void enter_one_process_sandbox()
         _exit(0);
     if (probe > 0)
         _exit(fork_still_allowed);
+}
+
+// write_line: one line into a /proc control file.
+inline bool write_line(const char* file, const std::string& line)
+{
+    int fd = open(file, O_WRONLY);
+    bool ok = fd >= 0 && write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    if (fd >= 0)
+        close(fd);
+    return ok;
+}
+
+// enter_root: chroot as root, or else as root of a user namespace of one's
+// own that maps this user, so that files are still made as this user.
+inline bool enter_root(const std::string& root)
+{
+    if (chroot(root.c_str()) != 0) {
+        uid_t uid = getuid();
+        gid_t gid = getgid();
+        if (errno != EPERM || unshare(CLONE_NEWUSER) != 0 || !write_line("/proc/self/setgroups", "deny") ||
+            !write_line("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !write_line("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1") || chroot(root.c_str()) != 0)
+            return false;
+    }
+    return chdir("/") == 0;
 }
 
 }  // namespace bridge_child_detail
@@ -96,6 +126,8 @@ inline BridgeResult run_bridge(const BridgeCall& call)
             close(1);
         for (const auto& [name, value] : call.env)
             setenv(name.c_str(), value.c_str(), 1);
+        if (!call.root.empty() && !bridge_child_detail::enter_root(call.root))
+            _exit(no_chroot);
         if (chdir(call.cwd.c_str()) != 0)
             _exit(127);
         if (call.sigchld_ignored)
@@ -105,6 +137,11 @@ inline BridgeResult run_bridge(const BridgeCall& call)
             sigemptyset(&alarm);
             sigaddset(&alarm, SIGALRM);
             sigprocmask(SIG_BLOCK, &alarm, nullptr);
+        }
+        if (call.stack_bytes != 0) {
+            rlimit stack{call.stack_bytes, call.stack_bytes};
+            if (setrlimit(RLIMIT_STACK, &stack) != 0)
+                _exit(127);
         }
         if (call.one_process)
             bridge_child_detail::enter_one_process_sandbox();

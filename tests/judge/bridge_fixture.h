@@ -13,12 +13,17 @@
 
 namespace fs = std::filesystem;
 
-enum class Mode { child, in_process, one_process };
+// small_stack and small_stack_in_process: the child and the in-process run
+// under a 64 KiB stack limit (`ulimit -s 64`), where the bare checker runs.
+enum class Mode { child, in_process, one_process, small_stack, small_stack_in_process };
 
 inline std::string mode_name(Mode m)
 {
-    return m == Mode::child ? "child" : m == Mode::in_process ? "in_process" : "one_process";
+    static const char* const names[] = {"child", "in_process", "one_process", "small_stack", "small_stack_in_process"};
+    return names[static_cast<int>(m)];
 }
+
+constexpr rlim_t small_stack_bytes = 64 << 10;
 
 // The Windows executables under Wine come through the fixture runner's
 // settings (KIT_LAUNCHER, KIT_PROGRAM_DIR, KIT_EXE_SUFFIX).
@@ -65,8 +70,10 @@ public:
             // LeakSanitizer's exit check needs a thread of its own, which the sandbox refuses.
             c.env.push_back({"ASAN_OPTIONS", "detect_leaks=0"});
         }
-        if (mode_ == Mode::in_process)
+        if (mode_ == Mode::in_process || mode_ == Mode::small_stack_in_process)
             c.env.push_back({"KIT_BRIDGE_IN_PROCESS", "1"});
+        if (mode_ == Mode::small_stack || mode_ == Mode::small_stack_in_process)
+            c.stack_bytes = small_stack_bytes;
         c.argv.push_back(built.string());
         c.argv.insert(c.argv.end(), args.begin(), args.end());
         c.cwd = dir_.path().string();

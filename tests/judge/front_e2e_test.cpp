@@ -1,6 +1,7 @@
 // Every bridge executable end to end: each run of the table below through
 // each protocol's front end, with the checker run as a child, forced into
-// the bridge's own process, and in a sandbox that refuses a second process.
+// the bridge's own process, and in a sandbox that refuses a second process;
+// the first two also under a 64 KiB stack limit.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -201,7 +202,8 @@ std::string case_name(const ::testing::TestParamInfo<std::tuple<Row, Mode>>& inf
 
 INSTANTIATE_TEST_SUITE_P(Runs, Fronts,
                          ::testing::Combine(::testing::ValuesIn(rows),
-                                            ::testing::Values(Mode::child, Mode::in_process, Mode::one_process)),
+                                            ::testing::Values(Mode::child, Mode::in_process, Mode::one_process,
+                                                              Mode::small_stack, Mode::small_stack_in_process)),
                          case_name);
 
 }  // namespace

@@ -79,6 +79,16 @@ TEST_F(KattisInput, PipeWithinAndBeyondTheBound)
     }
 }
 
+// The copy's buffer is no burden on a 64 KiB stack (`ulimit -s 64`).
+TEST_F(KattisInput, PipeUnderASmallStack)
+{
+    BridgeCall c = call("/dev/null", "cat team.out | exec \"$0\" \"$@\"");
+    c.stack_bytes = small_stack_bytes;
+    BridgeResult r = run_bridge(c);
+    EXPECT_EQ(r.exit_code, 42) << r.err << "signal " << r.signal;
+    EXPECT_EQ(team_message(), "Accepted\n");
+}
+
 TEST_F(KattisInput, RegularFileAboveTheBoundIsNotRead)
 {
     std::string huge = folder.put("huge.out", "");

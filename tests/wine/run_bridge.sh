@@ -17,7 +17,7 @@ windows_build=$(realpath "$1") native_build=$(realpath "$2")
 jobs=${KIT_JOBS:-8}
 
 cmake --build "$windows_build" -j "$jobs" --target bridges >/dev/null
-cmake --build "$native_build" -j "$jobs" --target front_e2e_test bridge_input_test bridge_output_test judge_tests \
+cmake --build "$native_build" -j "$jobs" --target front_e2e_test bridge_input_test bridge_output_test bridge_names_test judge_tests \
     stones_checker_source components_checker_source >/dev/null
 
 one_file=$windows_build/checker_source/bin
@@ -39,13 +39,14 @@ export KIT_LAUNCHER=wine KIT_PROGRAM_DIR=$windows_build/bin KIT_EXE_SUFFIX=.exe
 source "$(dirname "${BASH_SOURCE[0]}")/sharded.sh"
 # A dangling link, a FIFO or a file its owner cannot read have no such form
 # for a Windows program.
-bridge_tests='*child:Faults/*:Outputs/*:ContestantOutputBound.*:JuryInput.*-*name_not_utf8*:*dangling_link:*fifo:*unreadable'
+bridge_tests='*child:Faults/*:Outputs/*:ContestantOutputBound.*:JuryInput.*:Layouts/*-*name_not_utf8*:*dangling_link:*fifo:*unreadable'
 status=0
 run_sharded wine-bridge "$bridge_tests" \
-    "$native_build/bin/front_e2e_test" "$native_build/bin/bridge_input_test" "$native_build/bin/bridge_output_test" ||
+    "$native_build/bin/front_e2e_test" "$native_build/bin/bridge_input_test" "$native_build/bin/bridge_output_test" \
+    "$native_build/bin/bridge_names_test" ||
     status=1
 KIT_PROGRAM_DIR=$one_file KIT_ONE_FILE_DIR=$one_file KIT_BRIDGE_DIR=$windows_build/bin run_sharded wine-one-file \
     "${bridge_tests/-/:FixtureVerdicts.OneFile*-}" \
     "$native_build/bin/front_e2e_test" "$native_build/bin/bridge_input_test" "$native_build/bin/bridge_output_test" \
-    "$native_build/bin/judge_tests" || status=1
+    "$native_build/bin/bridge_names_test" "$native_build/bin/judge_tests" || status=1
 exit $status
