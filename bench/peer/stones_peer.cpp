@@ -13,6 +13,7 @@ namespace {
 
 struct Stone {
     int64_t centre, radius, gain, left, right;
+    size_t left_rank, right_rank;  // places of its ends among the distinct ends
 };
 
 bool lies_within(const Stone& a, const Stone& b) { return b.left <= a.left && a.right <= b.right; }
@@ -46,7 +47,7 @@ std::vector<Stone> read_stones()
 // distinct left end and whose right end is at most the j-th distinct right end.
 struct SharedGains {
     std::vector<int64_t> lefts, rights, sums;
-    explicit SharedGains(const std::vector<Stone>& stones)
+    explicit SharedGains(std::vector<Stone>& stones)
     {
         for (const Stone& s : stones) {
             lefts.push_back(s.left);
@@ -58,22 +59,23 @@ struct SharedGains {
         }
         size_t width = rights.size();
         sums.assign((lefts.size() + 1) * width, 0);
-        for (const Stone& s : stones)
-            sums[left_of(s.left) * width + right_of(s.right)] += s.gain;
+        for (Stone& s : stones) {
+            s.left_rank = size_t(std::lower_bound(lefts.begin(), lefts.end(), s.left) - lefts.begin());
+            s.right_rank = size_t(std::lower_bound(rights.begin(), rights.end(), s.right) - rights.begin());
+            sums[s.left_rank * width + s.right_rank] += s.gain;
+        }
         for (size_t i = lefts.size(); i-- > 0;)
             for (size_t j = 0; j < width; ++j)
                 sums[i * width + j] += sums[(i + 1) * width + j] + (j > 0 ? sums[i * width + j - 1] : 0) -
                                        (j > 0 ? sums[(i + 1) * width + j - 1] : 0);
     }
-    size_t left_of(int64_t x) const { return size_t(std::lower_bound(lefts.begin(), lefts.end(), x) - lefts.begin()); }
-    size_t right_of(int64_t x) const { return size_t(std::lower_bound(rights.begin(), rights.end(), x) - rights.begin()); }
-    int64_t between(const Stone& h, const Stone& r) const { return sums[left_of(r.left) * rights.size() + right_of(h.right)]; }
+    int64_t between(const Stone& h, const Stone& r) const { return sums[r.left_rank * rights.size() + h.right_rank]; }
 };
 
 // The best value of a chain: stones of strictly increasing centre, none
 // within another, each taking the gains within it that the one before did
 // not take, less its join cost.
-int64_t optimum(const std::vector<Stone>& stones)
+int64_t optimum(std::vector<Stone>& stones)
 {
     size_t n = stones.size();
     std::vector<int64_t> inside(n, 0), best(n);
