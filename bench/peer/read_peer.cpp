@@ -1,7 +1,7 @@
 // stones_read_peer / components_read_peer INPUT OUTPUT ANSWER: a testlib
-// checker that reads both files of its task with inf and ouf, record by
-// record as the task lays them out, and computes nothing: what testlib's
-// reading alone costs, the floor of any testlib checker.
+// checker that reads every number of both files of its task with inf and
+// ouf, and computes nothing: what testlib's reading alone costs, the floor
+// of any testlib checker.
 #include "testlib.h"
 
 int main(int argc, char* argv[])
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < n * per_record; ++i)
         inf.readInt();
     int k = ouf.readInt();
-    for (int i = 0; i < k * per_point && !ouf.seekEof(); ++i)
+    for (int i = 0; i < k * per_point; ++i)
         ouf.readInt();
     while (!ouf.seekEof())
         ouf.readToken();
