@@ -32,6 +32,7 @@ def stones_answers(text: str, n: int, draw: random.Random):
     def listing(ks):
         return f"{len(ks)}\r\n" + " ".join(map(str, ks)) + "\r\n"
     yield "solver", text
+    yield "solver, no line end at the end", text.rstrip()
     yield "nothing", "0\r\n"
     if numbers:
         yield "one dropped", listing(numbers[:-1])
@@ -54,6 +55,7 @@ def components_answers(text: str, n: int, draw: random.Random):
     def answer(k, pts):
         return "".join(f"{line}\r\n" for line in [str(k)] + pts)
     yield "solver", text
+    yield "solver, no line end at the end", text.rstrip()
     yield "count short", answer(count - 1, points[:-1])
     yield "count over", answer(count + 1, points + ["0 0"])
     yield "lines short", answer(count, points[:-1])
