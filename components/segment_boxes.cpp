@@ -27,6 +27,7 @@
 #include "block_hulls.h"
 #include "block_mask.h"
 #include "block_touch.h"
+#include "parallel_lines.h"
 
 namespace {
 
@@ -387,6 +388,12 @@ void open_boxes(SegmentTable& table)
 
 void number_components(SegmentTable& table)
 {
+    if (on_distinct_parallel_lines(table)) {
+        for (int16_t i = 1; i <= table.segment_count; ++i)
+            table.segments[i].component = i;
+        table.component_count = table.segment_count;
+        return;
+    }
     open_boxes(table);
     table.component_count = 0;
     for (int16_t i = 1; i <= table.segment_count; ++i) {

@@ -10,6 +10,9 @@
 #          needs the orientation test, the worst case of the pair scan
 #   wide   the same over coordinates more than 32767 apart, where the
 #          checker tests each pair on its own instead of eight at once
+#   fan    1000 segments of slopes that all differ, every box overlapping
+#          every other and no two segments meeting: 1000 components that
+#          no one direction tells apart
 set -euo pipefail
 shape=$1 folder=$2
 mkdir -p "$folder"
@@ -34,6 +37,10 @@ awk -v shape="$shape" -v input="$folder/input" -v answer="$folder/answer" 'BEGIN
     for (i = 1; i <= n; i++) printf "%d -20000 %d 20000\r\n", 20 * i - 30000, 20 * i + 10000 > input
     printf "%d\r\n", n > answer
     for (i = n; i >= 1; i--) printf "%d 20000\r\n", 20 * i + 10000 > answer
+  } else if (shape == "fan") {
+    for (i = 1; i <= n; i++) printf "-3000 %d 3000 %d\r\n", i, 2000 + 2 * i > input
+    printf "%d\r\n", n > answer
+    for (i = n; i >= 1; i--) printf "3000 %d\r\n", 2000 + 2 * i > answer
   } else if (shape == "grid") {
     for (i = 0; i < n / 2; i++) printf "0 %d 1000 %d\r\n", 2 * i, 2 * i > input
     for (i = 0; i < n / 2; i++) printf "%d 0 %d 1000\r\n", 2 * i, 2 * i > input
