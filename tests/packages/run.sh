@@ -4,7 +4,9 @@
 # package with all its parts; CMS's own loader, checker step and scoring
 # (the CMS client) load, check and judge each CMS and Polygon folder;
 # check_cms.py and subtasks.py hold the CMS folders to CMS's rules for a
-# checker and each test to its subtask's constraint.
+# checker and each test to its subtask's constraint; layout.py holds the
+# zips to what problem.xml names, the tests to one order, the statements to
+# the limits.
 #
 #   tests/packages/run.sh [NATIVE_BUILD_DIR]
 #
@@ -57,6 +59,7 @@ for task in "${tasks[@]}"; do
 done
 "$python" "$here/check_cms.py" "$out/cms/stones" "$out/cms/components" || failed=1
 "$python" "$here/subtasks.py" "$out/cms/stones" "$out/cms/components" || failed=1
+"$python" "$here/layout.py" "$out" "${tasks[@]}" || failed=1
 
 # verifyproblem, every part, both packages at once: each in a folder of its
 # own, since the statement's LaTeX class is written beside the package.
