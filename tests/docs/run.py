@@ -224,6 +224,8 @@ def why_not(tags, missing):
             for need in tag[len("needs="):].split(","):
                 if need not in REQUIRED_BY:
                     return f"unknown need '{need}'", True
+                if need in missing and BARE:
+                    return missing[need], False
                 if need in missing:
                     switch = REQUIRED_BY[need]
                     required = os.environ.get(switch) == "1" and not BARE
