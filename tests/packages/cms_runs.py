@@ -88,7 +88,8 @@ def info(client, f):
     if re.search(r' (WARNING|CRITICAL) ', log):
         missing.append('no warning from the loader')
     report(code == 0 and not missing, f'{f.name()}: info loads it with its statement, a static checker, '
-           f'Batch with a comparator, {len(f.answers)} tests, 100 points, no warning', log if missing else '')
+           f'Batch with a comparator, {len(f.answers)} tests, 100 points, '
+           f'{"the examples" if f.kind == "cms" else "every test"} public, no warning', log if missing else '')
 
 
 def check_answer(client, f, k, answer):
