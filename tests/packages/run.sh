@@ -29,6 +29,7 @@ statement_tools=""
 command -v pdflatex >/dev/null || statement_tools="pdflatex (texlive-latex-base and the rest, see docs/build.md)"
 "$python" -c 'import plasTeX' 2>/dev/null || statement_tools+="${statement_tools:+, }plasTeX (python3-plastex)"
 command -v pdftotext >/dev/null || statement_tools+="${statement_tools:+, }pdftotext (poppler-utils)"
+[[ -f ${KIT_MATHJAX:-/usr/share/javascript/mathjax}/MathJax.js ]] || statement_tools+="${statement_tools:+, }MathJax (libjs-mathjax)"
 if [[ -n $statement_tools ]]; then
     [[ ${KIT_REQUIRE_PROBLEMTOOLS:-0} == 1 ]] && { echo "Package checks FAILED: no $statement_tools (KIT_REQUIRE_PROBLEMTOOLS=1)."; exit 1; }
     echo "Package checks SKIPPED: no $statement_tools; KIT_REQUIRE_PROBLEMTOOLS=1 makes this a failure."
