@@ -32,7 +32,7 @@ def sections(statement):
 
 def problem_tex(title, limits, parts, samples):
     examples = "".join(f"\\exmpfile{{example.{k:02d}}}{{example.{k:02d}.a}}%\n" for k in range(1, samples + 1))
-    body = [f"\\begin{{problem}}{{{title}}}{{standard input}}{{standard output}}{limits}\n", parts["legend"]]
+    body = [f"\\begin{{problem}}{{{title}}}{{standard input}}{{standard output}}{limits}", parts["legend"]]
     for command, key in (("\\InputFile", "input"), ("\\OutputFile", "output"), ("\\Scoring", "scoring")):
         body.append(f"{command}\n\n{parts[key]}")
     body.append(f"\\Examples\n\n\\begin{{example}}\n{examples}\\end{{example}}")
@@ -50,7 +50,10 @@ def main():
     found = dict(rest)
     if "Input" not in found or "Output" not in found:
         sys.exit("polygon_statement.py: the statement lacks its Input or Output section")
-    _, scoring = SECTION.split(Path(subtasks).read_text(encoding="utf-8"), maxsplit=1)[1:]
+    split = SECTION.split(Path(subtasks).read_text(encoding="utf-8"), maxsplit=1)
+    if len(split) != 3:
+        sys.exit(f"polygon_statement.py: {subtasks} does not open with a \\section* heading")
+    scoring = split[2]
     # Every other section explains the examples (the drawn sample): Polygon's notes.
     notes = "\n\n".join(f"\\subsection*{{{h}}}\n{t}" for h, t in rest if h not in ("Input", "Output"))
     parts = {"name": title, "legend": legend, "input": found["Input"], "output": found["Output"],
