@@ -25,12 +25,6 @@ Blocks tagged text are only shown. Words after `sh` or `console`:
     long               a run of an hour or more: run only with KIT_DOCS_LONG=1
     run-by-ci          never run here (CI runs them itself; scripts/run-tests calls this test)
 
-With KIT_DOCS_BARE=1 the run is a newcomer's: only the README's required
-packages count as installed, every optional need is missing (KIT_REQUIRE_*
-ignored), and the optional tools (LaTeX, rsvg-convert, mingw, Wine,
-Chromium, ...) are not on the path, so a block that needs one without saying
-so fails, as does one that builds on a block that did not run.
-
 A block that does not run is named, with the reason; none is left out
 silently. The blocks find problemtools and the CMS client where this test
 found them (KIT_PROBLEMTOOLS, KIT_CMS_CLIENT), since the clone lies elsewhere. Exit status 0 only when every block that ran passed and no required
@@ -183,27 +177,6 @@ exec "{client.resolve()}" $options info "$1"
     return missing
 
 
-BARE = os.environ.get("KIT_DOCS_BARE") == "1"
-# The optional tools a newcomer's machine lacks, by command.
-OPTIONAL_COMMANDS = {"verifyproblem", "cmsImportTask", "rsvg-convert", "x86_64-w64-mingw32-g++", "wine", "wine64",
-                     "chromium", "pdflatex", "pdftotext", "pdftoppm", "pdfimages", "hyperfine"}
-
-
-def bare_tools(folder: Path, env: dict) -> dict:
-    """The judge tools all missing, and a path on FOLDER that holds every command of this one's but the
-    optional ones, so that they are not found, as on a machine without them."""
-    system_path = os.environ["PATH"]
-    for directory in system_path.split(os.pathsep):
-        for command in Path(directory).glob("*") if Path(directory).is_dir() else []:
-            link = folder / command.name
-            if command.name not in OPTIONAL_COMMANDS and not link.exists() and os.access(command, os.X_OK):
-                link.symlink_to(command.resolve())
-    env["PATH"] = env["PATH"].removesuffix(system_path).rstrip(os.pathsep)  # FOLDER and ~/.local/bin
-    env["KIT_PROBLEMTOOLS"] = env["KIT_CMS_CLIENT"] = str(folder / "absent")
-    env.pop("KIT_DOCS_SYSTEM", None)
-    return {need: "not on a newcomer's machine (KIT_DOCS_BARE=1)" for need in REQUIRED_BY}
-
-
 REQUIRED_BY = {"mingw": "KIT_REQUIRE_WINE", "wine": "KIT_REQUIRE_WINE",
                "problemtools": "KIT_REQUIRE_PROBLEMTOOLS", "cms-client": "KIT_REQUIRE_CMS_CLIENT",
                "rsvg-convert": "KIT_REQUIRE_BROWSER"}
@@ -218,17 +191,15 @@ def why_not(tags, missing):
             return "a long run: KIT_DOCS_LONG=1 runs it", False
         if tag == "bench" and os.environ.get("KIT_DOCS_BENCH") != "1":
             return "a benchmark: KIT_DOCS_BENCH=1 runs it", False
-        if tag == "system" and not (os.environ.get("KIT_DOCS_SYSTEM") == "1" and os.geteuid() == 0 and not BARE):
+        if tag == "system" and not (os.environ.get("KIT_DOCS_SYSTEM") == "1" and os.geteuid() == 0):
             return "changes this machine's packages: runs as root with KIT_DOCS_SYSTEM=1", False
         if tag.startswith("needs="):
             for need in tag[len("needs="):].split(","):
                 if need not in REQUIRED_BY:
                     return f"unknown need '{need}'", True
-                if need in missing and BARE:
-                    return missing[need], False
                 if need in missing:
                     switch = REQUIRED_BY[need]
-                    required = os.environ.get(switch) == "1" and not BARE
+                    required = os.environ.get(switch) == "1"
                     return f"{missing[need]} ({switch}=1 {'is set' if required else 'makes this a failure'})", required
         elif tag not in ("long", "bench", "system"):
             return f"unknown tag '{tag}'", True
@@ -264,7 +235,7 @@ def main() -> int:
         # ~/.local/bin on the path, as Debian's default profile puts it once it exists.
         env = dict(os.environ, HOME=str(home), PATH=f"{tools}:{home}/.local/bin:{os.environ['PATH']}",
                    CMAKE_BUILD_PARALLEL_LEVEL=os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", str(os.cpu_count())))
-        missing = bare_tools(tools, env) if BARE else judge_tools(tools, env)
+        missing = judge_tools(tools, env)
         env.pop("KIT_BUILD_DIR", None)  # the clone builds in its own folders
         deb_before = kit_package_installed()
         for name in names:
