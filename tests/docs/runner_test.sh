@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The documentation test's runner on small repositories of its own: it must
 # run sh blocks from the top folder in order, show text blocks only, name
-# every block it does not run, and fail on a failing command or tag.
+# every block it does not run, and fail on a failing command or tag, or on
+# a newcomer's machine (tests/support/newcomer.sh) on a block that leans on
+# a skipped one or on an optional tool it does not name.
 set -euo pipefail
 runner=$(cd "$(dirname "$0")" && pwd)/run.py
 work=$(mktemp -d)
@@ -113,4 +115,26 @@ MD
 if "$runner" --root "$work/wrong" >"$work/out" 2>&1; then fail "a false transcript passed"; fi
 grep -q '^FAILED  README.md:1 .*the transcript differs' "$work/out" || fail "the false transcript is not named"
 grep -A1 '  printed:' "$work/out" | grep -q '      right' || fail "what was printed is not shown"
+# A newcomer's machine: a block that leans on a skipped one, or on an optional
+# tool without saying so, fails; the optional tools are off the path, git is
+# on it, and a required switch set before does not turn the skip into a failure.
+repo newcomer <<'MD'
+```sh needs=problemtools
+touch packages-made
+```
+```sh
+git --version >/dev/null && ! command -v rsvg-convert && ! command -v pdflatex
+```
+```sh
+test -f packages-made
+```
+MD
+if (export KIT_REQUIRE_PROBLEMTOOLS=1 && source "$(dirname "$runner")/../support/newcomer.sh" &&
+    newcomer_env "$work/newcomer-bin" && "$runner" --root "$work/newcomer") >"$work/out" 2>&1; then
+  fail "a block that needs a skipped one passed on a newcomer's machine"
+fi
+grep -q "^not run README.md:1: problemtools not found at $work/newcomer-bin/absent" "$work/out" ||
+  fail "the skipped block is not named"
+grep -q '^ok      README.md:4 ' "$work/out" || fail "the optional tools are on a newcomer's path, or git is not"
+grep -q '^FAILED  README.md:7 ' "$work/out" || fail "the block after the skipped one did not fail"
 echo "runner test passed"

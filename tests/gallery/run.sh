@@ -7,8 +7,10 @@
 #   count says that every picture loaded (and says so too of a copy with one
 #   picture taken away, so the count can fail), and a screenshot of it is
 #   not blank;
+# - each picture's caption gives its test number, in the packages' order;
 # - problem2pdf and problem2html render each statement with its figure: an
-#   image in the PDF, an <img> whose file is there in the HTML.
+#   image in the PDF, an <img> whose file is there in the HTML; and Chromium
+#   typesets the packages' HTML statement's formulas without a network.
 #
 #   tests/gallery/run.sh [NATIVE_BUILD_DIR]
 #
@@ -80,6 +82,21 @@ check "a missing picture is counted as broken" test "$(loaded_count "$work/broke
 browser --hide-scrollbars --window-size=1280,2000 --screenshot="$work/gallery.png" "file://$gallery/index.html" >/dev/null
 check "the screenshot is not blank" /usr/bin/python3 "$here/png_check.py" "$work/gallery.png"
 
+# numbers_in_order TASK: the captions' test numbers are 01, 02, ... as the tests run.
+numbers_in_order() {
+    diff <(grep -o "<figure id=\"$1-[0-9]*\"" "$gallery/index.html" | grep -o '[0-9]*') \
+        <(seq -w 1 "$(find "$work/out/kattis/$1" -path '*/data/*' -name '*.in' | wc -l)")
+}
+for task in stones components; do
+    check "each $task picture has its test number beside it, in the packages' order" numbers_in_order "$task"
+done
+
+# typeset_offline PAGE: Chromium, every address out of reach (a proxy that is not there), typesets every formula of PAGE.
+typeset_offline() {
+    browser --proxy-server=127.0.0.1:9 --virtual-time-budget=15000 --dump-dom "file://$1" >"$work/dom.html"
+    grep -q 'class="mjx-chtml' "$work/dom.html" && ! grep -q 'tex2jax_process">\$' "$work/dom.html"
+}
+
 statements() {
     source "$root/tests/support/problemtools.sh"
     find_problemtools "$root" "Statement figure checks"
@@ -95,6 +112,8 @@ statements() {
         local img
         img=$(sed -n 's/.*<img src="\([^"]*\)"[^>]*style="width:[0-9.]*%".*/\1/p' "$work/$task-html/index.html" | head -1)
         check "problem2html shows it" test -n "$img" -a -s "$work/$task-html/$img"
+        check "the packages' HTML statement typesets its formulas offline" \
+            typeset_offline "$work/out/statements/$task/html/index.html"
     done
     return $failed
 }

@@ -5,7 +5,7 @@ For both tasks and both formats (OUT_DIR/cms/<task>, italy_yaml, and
 OUT_DIR/polygon/<task>, CMS's polygon loader), the CMS client must
 - `info`, with the statement: load the folder, with no warning, as a Batch
   task with a comparator, a static checker, every test and a maximum score
-  of 100;
+  of 100, the examples alone public in italy_yaml, every test in Polygon's;
 - `check`: give 1.0 for every packaged answer, and 0.0 with the checker's
   own text for a garbage output;
 - `judge`: score the reference solution 100 and each wrong solution at the
@@ -71,16 +71,25 @@ class Folder:
         return f'{self.kind}/{self.task}'
 
 
+def public(f):
+    """The testcases whose outcomes contestants see: italy_yaml makes the examples public; CMS's
+    polygon loader makes every test public, whatever the package says."""
+    samples = len(list((f.path.parents[1] / 'kattis' / f.task / 'data' / 'sample').glob('*.in')))
+    return sorted('%03d' % k for k in range(samples if f.kind == 'cms' else len(f.answers)))
+
+
 def info(client, f):
     code, log = run(client, 'info', str(f.path))
     want = [f'loader:            {f.loader} ', "task type:         Batch ['alone', ['', ''], 'comparator']",
             'checker manager:   checker (present)', 'checker static:    yes',
-            f'testcases:         {len(f.answers)} ', 'max score:         100.0 ', "statements:        ['en']"]
+            f'testcases:         {len(f.answers)} ', 'max score:         100.0 ', "statements:        ['en']",
+            f'public testcases:  {public(f)}\n']
     missing = [w for w in want if w not in log]
     if re.search(r' (WARNING|CRITICAL) ', log):
         missing.append('no warning from the loader')
     report(code == 0 and not missing, f'{f.name()}: info loads it with its statement, a static checker, '
-           f'Batch with a comparator, {len(f.answers)} tests, 100 points, no warning', log if missing else '')
+           f'Batch with a comparator, {len(f.answers)} tests, 100 points, '
+           f'{"the examples" if f.kind == "cms" else "every test"} public, no warning', log if missing else '')
 
 
 def check_answer(client, f, k, answer):

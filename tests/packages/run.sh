@@ -4,7 +4,9 @@
 # package with all its parts; CMS's own loader, checker step and scoring
 # (the CMS client) load, check and judge each CMS and Polygon folder;
 # check_cms.py and subtasks.py hold the CMS folders to CMS's rules for a
-# checker and each test to its subtask's constraint.
+# checker and each test to its subtask's constraint; layout.py holds the
+# zips to what problem.xml names, the tests to one order, the statements to
+# the limits.
 #
 #   tests/packages/run.sh [NATIVE_BUILD_DIR]
 #
@@ -27,6 +29,7 @@ statement_tools=""
 command -v pdflatex >/dev/null || statement_tools="pdflatex (texlive-latex-base and the rest, see docs/build.md)"
 "$python" -c 'import plasTeX' 2>/dev/null || statement_tools+="${statement_tools:+, }plasTeX (python3-plastex)"
 command -v pdftotext >/dev/null || statement_tools+="${statement_tools:+, }pdftotext (poppler-utils)"
+[[ -f ${KIT_MATHJAX:-/usr/share/javascript/mathjax}/MathJax.js ]] || statement_tools+="${statement_tools:+, }MathJax (libjs-mathjax)"
 if [[ -n $statement_tools ]]; then
     [[ ${KIT_REQUIRE_PROBLEMTOOLS:-0} == 1 ]] && { echo "Package checks FAILED: no $statement_tools (KIT_REQUIRE_PROBLEMTOOLS=1)."; exit 1; }
     echo "Package checks SKIPPED: no $statement_tools; KIT_REQUIRE_PROBLEMTOOLS=1 makes this a failure."
@@ -57,6 +60,7 @@ for task in "${tasks[@]}"; do
 done
 "$python" "$here/check_cms.py" "$out/cms/stones" "$out/cms/components" || failed=1
 "$python" "$here/subtasks.py" "$out/cms/stones" "$out/cms/components" || failed=1
+"$python" "$here/layout.py" "$out" "${tasks[@]}" || failed=1
 
 # verifyproblem, every part, both packages at once: each in a folder of its
 # own, since the statement's LaTeX class is written beside the package.
