@@ -8,10 +8,11 @@
 namespace {
 
 // load fills the checker's table from an input the task's rules accept,
-// in the writer's layout, as the validator reads it.
+// in any layout the checker reads the same way (CR LF included), as the
+// bridge's jury-input check reads it.
 void load(const std::string& text, SegmentTable& table)
 {
-    ComponentsInput input = components_input_strict(text);
+    ComponentsInput input = components_input_lenient(text);
     if (input.fault)
         throw *input.fault;
     table.segment_count = static_cast<int16_t>(input.segments.size());

@@ -14,10 +14,11 @@
 namespace {
 
 // load fills the checker's table from an input the task's rules accept,
-// in the writer's layout, as the validator reads it.
+// in any layout the checker reads the same way (CR LF included), as the
+// bridge's jury-input check reads it.
 void load(const std::string& text)
 {
-    StonesInput input = stones_input_strict(text);
+    StonesInput input = stones_input_lenient(text);
     if (input.fault)
         throw *input.fault;
     stone_count = static_cast<int32_t>(input.stones.size());

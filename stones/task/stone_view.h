@@ -5,8 +5,8 @@
 // - view_stones runs once per process: it fills the checker's static
 //   tables (stone_table.h) and leaves them as the answer's value leaves
 //   them.
-// - The input is read by the task's input rules (stones_input.h), as the
-//   validator reads it; a file outside them throws its InputFault. Within
+// - The input is read by the task's input rules (stones_input.h), in
+//   any layout the bridge's jury-input check reads (CR LF too); a file outside them throws its InputFault. Within
 //   them the cores never stop; if they did, DrawFault says so.
 // - The answer is read as the checker reads it (answer_reader.h); no
 //   answer is refused: a fault the checker stops on becomes its message.

@@ -5,7 +5,10 @@
 // known by hand.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <regex>
 #include <string>
 
@@ -104,6 +107,42 @@ TEST(DrawingVerdict, ComponentsCaptionSaysWhatTheCheckerSays)
     };
     for (const Judged& a : rows)
         expect_checker_verdict("components", seven_segments, a);
+}
+
+std::string read_source(const std::string& path)
+{
+    std::ifstream in(std::string(SOURCE_DIR) + "/" + path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string without_cr(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+// The kit's own examples are CR LF files, as juries' tests often are: each
+// draws with the checker's verdict, and just as its LF copy draws.
+TEST(DrawingVerdict, TheKitsCrLfExamplesDrawAsTheirLfCopies)
+{
+    int drawn = 0;
+    for (const char* task : {"stones", "components"})
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(SOURCE_DIR) + "/examples/" + task)) {
+            std::string name = std::string("examples/") + task + "/" + entry.path().filename().string();
+            SCOPED_TRACE(name);
+            std::string input = read_source(name + "/input"), answer = read_source(name + "/answer");
+            ASSERT_NE(input.find("\r\n"), std::string::npos) << "the example is no CR LF file";
+            Drawn d = draw(task, input, &answer);
+            ASSERT_EQ(d.run.exit_code, 0) << d.run.err;
+            EXPECT_EQ(d.run.err, "");
+            EXPECT_EQ(desc_field(d.svg(), "verdict"), checker_verdict(task, input, answer));
+            std::string lf_input = without_cr(input), lf_answer = without_cr(answer);
+            EXPECT_EQ(draw(task, lf_input, &lf_answer).svg(), d.svg());
+            ++drawn;
+        }
+    EXPECT_EQ(drawn, 6) << "the examples' folders";
 }
 
 // random_answer: answer bytes of the kinds the checkers' reading rules
