@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 std::string num(double v)
 {
@@ -45,7 +46,30 @@ std::string hue_colour(int k)
     return buf;
 }
 
-double text_width(std::string_view text, double size) { return 0.62 * size * static_cast<double>(text.size()); }
+// The advances of DejaVu Sans, the first font asked for, rounded up by
+// classes of letters; bold is wider.
+double text_width(std::string_view text, double size, bool bold)
+{
+    auto advance = [](unsigned char c) {
+        if ((c & 0xC0) == 0x80)
+            return 0.0;  // a UTF-8 continuation byte: the character is counted at its lead byte
+        if (c == ' ' || std::strchr("il.,:;'|!", c))
+            return 0.34;
+        if (std::strchr("fjrt()[]-", c))
+            return 0.44;
+        if (c >= '0' && c <= '9')
+            return 0.65;
+        if (c == 'm' || c == 'w' || c == 'M' || c == 'W' || std::strchr("#%&@", c))
+            return 1.0;
+        if (c >= 'A' && c <= 'Z')
+            return 0.78;
+        return 0.64;
+    };
+    double em = 0;
+    for (char c : text)
+        em += advance(static_cast<unsigned char>(c));
+    return em * size * (bold ? 1.12 : 1.0);
+}
 
 Svg::Svg(double width, double height)
 {

@@ -62,6 +62,7 @@ std::string xml_escape(std::string_view text);
 // hues step by the golden angle, so neighbours by number always differ.
 std::string hue_colour(int k);
 
-// text_width: an estimate of the drawn width of `text` at `size`, for
-// deciding whether a label fits; generous for digits and signs.
-double text_width(std::string_view text, double size);
+// text_width: an estimate of the drawn width of `text` at `size`, never
+// short of it, for deciding whether a label fits and how wide a picture
+// must be to hold its text.
+double text_width(std::string_view text, double size, bool bold = false);

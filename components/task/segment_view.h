@@ -29,7 +29,8 @@ struct PointsView {
     int16_t count = 0;  // K, the answer's first number
     std::vector<AnswerPoint> points;
     std::string verdict;  // the checker's line, UTF-8
-    std::string meaning;  // the same in English
+    std::string meaning;  // the judge bridge's reason for it
+    std::string where;    // the point it could not read, if any
 };
 
 struct ComponentsView {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class Listed { no, charged, free };  // free: lies within another listed stone
@@ -31,7 +32,8 @@ struct AnswerView {
     std::vector<int32_t> numbers;       // as listed, up to the checker's stop
     std::optional<double> value;        // the answer's value, unless the checker stopped
     std::string verdict;                // the checker's last line, UTF-8
-    std::string meaning;                // the same in English
+    std::string meaning;                // the judge bridge's reason for it
+    std::string where;                  // the number it stopped on, if any
     bool order_warning = false;
 };
 
@@ -40,6 +42,9 @@ struct StonesView {
     std::vector<int32_t> chain;     // the best chain, ascending centre
     double optimum = 0;
     std::optional<AnswerView> answer;
+    // twins: a charged stone of the answer outside the best chain, and the
+    // chain's stone with the same interval that it stands in for.
+    std::vector<std::pair<int32_t, int32_t>> twins;
 };
 
 StonesView view_stones(const std::string& input, const std::string* answer);
