@@ -59,11 +59,15 @@ Caption::Caption(const ComponentsView& view, const ComponentColours& colours, bo
             row.push_back({Mark::far, "far from the segments: at the edge, and in the whole plane", ""});
         place(row, wrap);
     }
-    if (view.segments.size() > 60) {
+    // Among many segments the numbers are hard to find: the largest
+    // components (of more than one segment) are named with their colours.
+    std::vector<ComponentColours::Named> named = colours.largest(6);
+    std::erase_if(named, [](const ComponentColours::Named& n) { return n.segments < 2; });
+    if (view.segments.size() > 60 && !named.empty()) {
         std::vector<Item> row{{Mark::word, "the largest:", ""}};
-        for (const ComponentColours::Named& n : colours.largest(6))
-            row.push_back({Mark::colour, "component " + std::to_string(n.component) + ", " + std::to_string(n.segments) +
-                                             (n.segments == 1 ? " segment" : " segments"), colours.of(n.component)});
+        for (const ComponentColours::Named& n : named)
+            row.push_back({Mark::colour, "component " + std::to_string(n.component) + ", " + std::to_string(n.segments) + " segments",
+                                   colours.of(n.component)});
         place(row, wrap);
     }
 }

@@ -51,18 +51,45 @@ std::string checker_verdict(const std::string& task, const std::string& input, c
     return two_values ? lines[lines.size() - 2] + " / " + lines.back() : lines.empty() ? "" : lines.back();
 }
 
+// bridge_reason: the jury's reason the Kattis judge executable gives the
+// answer, the first line of its judgemessage.txt after the verdict's name.
+std::string bridge_reason(const std::string& task, const std::string& input, const std::string& answer)
+{
+    TempDir dir;
+    dir.write("input", input);
+    std::filesystem::create_directory(dir.path() / "feedback");
+    run_child({bin(task + "_kattis"), "input", "input", "feedback"}, dir.path().string(), &answer);
+    std::ifstream in(dir.path() / "feedback" / "judgemessage.txt", std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    return line.substr(line.find(": ") == std::string::npos ? 0 : line.find(": ") + 2);
+}
+
+std::string unescaped(std::string text)
+{
+    for (auto [entity, c] : {std::pair{"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+        for (size_t at = 0; (at = text.find(entity, at)) != std::string::npos; at += 1)
+            text.replace(at, std::string(entity).size(), c);
+    return text;
+}
+
 struct Judged {
     const char* name;
     const char* answer;
 };
 
+// The picture's verdict is the checker's line, glossed in the bridge's own
+// words: "checker: LINE — REASON".
 void expect_checker_verdict(const std::string& task, const std::string& input, const Judged& a)
 {
     SCOPED_TRACE(task + ": " + a.name);
     std::string answer = a.answer;
     Drawn d = draw(task, input, &answer);
     ASSERT_EQ(d.run.exit_code, 0) << d.run.err;
-    EXPECT_EQ(desc_field(d.svg(), "verdict"), checker_verdict(task, input, answer));
+    std::string verdict = desc_field(d.svg(), "verdict");
+    EXPECT_EQ(verdict, checker_verdict(task, input, answer));
+    std::string gloss = "checker: " + verdict + " — " + bridge_reason(task, input, answer);
+    EXPECT_NE(unescaped(d.svg()).find(gloss), std::string::npos) << gloss;
 }
 
 const char* three_stones = "3\n0 2 10\n3 2 10\n2 0 7\n";
