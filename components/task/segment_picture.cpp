@@ -12,14 +12,15 @@ namespace {
 
 constexpr double plot_size = 800, plot_left = 72, inset_size = 170;
 
-// Sizes: strokes, dots, labels and marks thin out as the picture fills up,
-// so that a thousand answer marks leave the segments visible.
+// Sizes: strokes, dots and labels thin out as the picture fills up, and the
+// answer's marks as they grow many, so that a thousand marks leave the
+// segments visible and a few stand out among a thousand segments.
 struct Sizes {
     double stroke, dot, label, mark, mark_stroke;
-    explicit Sizes(size_t n, int components)
+    Sizes(size_t n, int components, size_t points)
         : stroke(n <= 50 ? 2.5 : n <= 300 ? 1.6 : 1.0), dot(n <= 50 ? 3.2 : n <= 300 ? 2.0 : 1.3),
-          label(components <= 60 ? 12 : components <= 300 ? 9 : 7), mark(n <= 50 ? 7.7 : n <= 300 ? 5 : 3.5),
-          mark_stroke(n <= 50 ? 2 : n <= 300 ? 1.4 : 1)
+          label(components <= 60 ? 12 : components <= 300 ? 9 : 7),
+          mark(points <= 50 ? 7.7 : points <= 300 ? 5 : 3.5), mark_stroke(points <= 50 ? 2 : points <= 300 ? 1.4 : 1)
     {
     }
 };
@@ -125,7 +126,7 @@ std::string components_picture(const ComponentsView& view)
     Caption caption(view, colours, far, plot_left + plot_size + 24);
     double top = caption.bottom() + 24;
     Plane at(view, plot_left, top, plot_size);
-    Sizes size(view.segments.size(), view.component_count);
+    Sizes size(view.segments.size(), view.component_count, view.answer ? view.answer->points.size() : 0);
     double width = std::max({plot_left + at.width() + 24 + (far ? inset_size + 60 : 0), 720.0, caption.width()});
     double height = top + std::max(at.height() + 36, far ? inset_size + 60 : 0.0);
     Svg svg(width, height);

@@ -188,12 +188,28 @@ TEST(DrawingLarge, ComponentsAtN1000KeepTheLargestApartAndNamed)
     // Axes with round numbers over the whole 16-bit range.
     for (const char* tick : {">-30000<", ">0<", ">30000<"})
         EXPECT_NE(svg.find(tick), std::string::npos) << tick;
-    // The answer's marks are small beside a thousand segments.
+}
+
+TEST(DrawingLarge, AThousandAnswerMarksAreSmallAndFewAreNot)
+{
     std::regex ring("<circle [^>]*r=\"([0-9.]+)\" fill=\"none\" stroke=\"#1b8a3a\"[^>]*><title>answer point");
-    int rings = 0;
-    for (auto m = std::sregex_iterator(svg.begin(), svg.end(), ring); m != std::sregex_iterator(); ++m, ++rings)
-        EXPECT_LE(std::stod((*m)[1]), 4.0);
-    EXPECT_EQ(rings, std::stoi(desc_field(svg, "components")));
+    auto rings = [&ring](const std::string& svg) {
+        std::vector<double> r;
+        for (auto m = std::sregex_iterator(svg.begin(), svg.end(), ring); m != std::sregex_iterator(); ++m)
+            r.push_back(std::stod((*m)[1]));
+        return r;
+    };
+    std::string apart = generated("components", "apart", 1000), all = solved("components", apart);
+    std::vector<double> thousand = rings(draw("components", apart, &all).svg());
+    ASSERT_EQ(thousand.size(), 1000u);
+    for (double r : thousand)
+        EXPECT_LE(r, 4.0);
+    std::string random = generated("components", "random", 1000), few = solved("components", random);
+    std::vector<double> some = rings(draw("components", random, &few).svg());
+    ASSERT_FALSE(some.empty());
+    ASSERT_LT(some.size(), 20u) << "the random shape's components are few";
+    for (double r : some)
+        EXPECT_GE(r, 7.0);
 }
 
 TEST(DrawingLarge, AFarAnswerPointLeavesTheSegmentsTheirRoom)
