@@ -72,6 +72,11 @@ int draw_main(int argc, char** argv, const char* name, Draw draw)
     } catch (const DrawFault& e) {
         std::cerr << name << ": " << file << ": " << e.why << "\n";
         return 1;
+    } catch (const std::exception& e) {
+        // Never an abort: whatever else fails (memory, most likely) is said
+        // in one line as well.
+        std::cerr << name << ": " << file << ": cannot be drawn: " << e.what() << "\n";
+        return 1;
     }
     std::cout << picture;
     return std::cout.flush() ? 0 : 1;

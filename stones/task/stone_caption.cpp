@@ -30,12 +30,12 @@ struct Line {
 
 std::string twins_text(const StonesView& view)
 {
-    std::string t = "equal intervals, one join cost: the answer pays for";
-    for (size_t k = 0; k < view.twins.size() && k < 4; ++k)
-        t += (k ? "; " : " ") + std::string("stone ") + std::to_string(view.twins[k].first) +
-             " where the best chain pays for " + std::to_string(view.twins[k].second);
-    if (view.twins.size() > 4)
-        t += "; and " + std::to_string(view.twins.size() - 4) + " more";
+    std::string t = "equal intervals, one join cost: the answer pays for stone";
+    for (size_t k = 0; k < view.twins.size() && k < 2; ++k)
+        t += (k ? ", " : " ") + std::to_string(view.twins[k].first) + " in place of the chain's " +
+             std::to_string(view.twins[k].second);
+    if (view.twins.size() > 2)
+        t += ", and " + std::to_string(view.twins.size() - 2) + " more (in the stones' titles)";
     return t;
 }
 

@@ -69,6 +69,8 @@ std::string describe(const ViewStone& s)
         t += "; listed, charged";
     if (s.listed == Listed::free)
         t += "; listed, free (within another listed stone)";
+    if (s.twin)
+        t += "; pays the join cost where the best chain pays for stone " + std::to_string(s.twin) + ", of the same interval";
     return t;
 }
 

@@ -154,6 +154,8 @@ StonesView view_stones(const std::string& input, const std::string* answer)
         for (int32_t k : view.answer->numbers)
             view.stones[static_cast<size_t>(k - 1)].listed = chosen[k] ? Listed::charged : Listed::free;
         view.twins = twins(view);
+        for (auto [listed, chain] : view.twins)
+            view.stones[static_cast<size_t>(listed - 1)].twin = chain;
     }
     return view;
 }

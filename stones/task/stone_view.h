@@ -23,6 +23,7 @@ struct ViewStone {
     int32_t number, centre, radius, gain;
     bool in_chain = false;
     Listed listed = Listed::no;
+    int32_t twin = 0;  // the chain's stone of the same interval it pays for, if any (see twins)
     int64_t left() const { return int64_t{centre} - radius; }
     int64_t right() const { return int64_t{centre} + radius; }
 };

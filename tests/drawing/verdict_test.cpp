@@ -221,6 +221,23 @@ TEST(DrawingMarks, StonesChainChargedAndFree)
     EXPECT_EQ(desc_field(svg, "answer"), "19.25");
 }
 
+TEST(DrawingMarks, StonesTwinOfTheChainIsExplained)
+{
+    // Equal intervals: the checker's pass charges stone 2 and frees stone 1
+    // within it, where the best chain pays for stone 1.
+    const char* twins = "3\n5 2 30\n5 2 0\n20 0 -100000\n";
+    std::string both = "2\n1 2\n", chain = "1\n1\n";
+    std::string svg = unescaped(draw("stones", twins, &both).svg());
+    EXPECT_EQ(desc_field(svg, "verdict"), "OK");
+    EXPECT_NE(svg.find(">equal intervals, one join cost: the answer pays for stone 2 in place of the chain's 1<"),
+              std::string::npos);
+    EXPECT_EQ(count(svg, "<title>stone 2: [^<]*listed, charged; pays the join cost where the best chain pays for stone 1, "
+                         "of the same interval</title>"), 2) << "in the stack and in the lane";
+    std::string plain = draw("stones", twins, &chain).svg();
+    EXPECT_EQ(desc_field(plain, "verdict"), "OK");
+    EXPECT_EQ(plain.find("equal intervals"), std::string::npos);
+}
+
 TEST(DrawingMarks, ComponentsRightUnknownAndRepeat)
 {
     // The checker stops at the unknown point; the drawing marks every point.
