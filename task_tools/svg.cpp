@@ -33,11 +33,12 @@ std::string xml_escape(std::string_view text)
     return out;
 }
 
-std::string hue_colour(int k)
+std::string hue_colour(int k, double lightness)
 {
-    // HSL with saturation 0.7 and lightness 0.42, turned into RGB.
-    double h = std::fmod(k * 137.508, 360.0) / 60.0, c = 0.7 * (1 - std::fabs(2 * 0.42 - 1));
-    double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1)), m = 0.42 - c / 2;
+    // HSL with saturation 0.7, turned into RGB.
+    double l = lightness;
+    double h = std::fmod(k * 137.508, 360.0) / 60.0, c = 0.7 * (1 - std::fabs(2 * l - 1));
+    double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1)), m = l - c / 2;
     double rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
     const double* p = rgb[static_cast<int>(h) % 6];
     char buf[8];
