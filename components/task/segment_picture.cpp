@@ -97,6 +97,8 @@ void inset(Svg& svg, const ComponentsView& view, double left, double top)
         point_mark(svg, x(p.x), y(p.y), p.verdict, 3.5, 1.2, "");
     svg.text(left, top + (hi_y - lo_y) * scale + 20, "x " + std::to_string(lo_x) + " to " + std::to_string(hi_x), 10, "start", "#555");
     svg.text(left, top + (hi_y - lo_y) * scale + 34, "y " + std::to_string(lo_y) + " to " + std::to_string(hi_y), 10, "start", "#555");
+    svg.rect(left, top + (hi_y - lo_y) * scale + 42, 12, 8, Style{"#dde4ee", "#8899aa", 1});
+    svg.text(left + 16, top + (hi_y - lo_y) * scale + 50, "the segments' box", 10, "start", "#555");
 }
 
 bool any_far(const ComponentsView& view, const Plane& plane)
@@ -128,7 +130,7 @@ std::string components_picture(const ComponentsView& view)
     Plane at(view, plot_left, top, plot_size);
     Sizes size(view.segments.size(), view.component_count, view.answer ? view.answer->points.size() : 0);
     double width = std::max({plot_left + at.width() + 24 + (far ? inset_size + 60 : 0), 720.0, caption.width()});
-    double height = top + std::max(at.height() + 36, far ? inset_size + 60 : 0.0);
+    double height = top + std::max(at.height() + 36, far ? inset_size + 84 : 0.0);
     Svg svg(width, height);
     svg.desc(summary(view));
     caption.draw(svg);
