@@ -8,6 +8,8 @@
 // "TOOL: FILE: reason" on standard error and exit code 1, and nothing at
 // all is written on standard output. Wrong usage exits with 2.
 #pragma once
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -22,12 +24,23 @@ struct DrawFault {
     std::string why;
 };
 
+// read_whole_file: a folder opens like a file on some systems and then
+// fails inside the stream's buffer with an exception of its own, so it is
+// refused before it is opened, and any other fault of reading is caught.
 inline std::string read_whole_file(const std::string& path)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw DrawFault{"is a folder, not a file"};
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw DrawFault{"cannot be opened"};
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::exception&) {
+        throw DrawFault{"cannot be read"};
+    }
     if (in.bad())
         throw DrawFault{"cannot be read"};
     return text;
@@ -42,6 +55,8 @@ int draw_main(int argc, char** argv, const char* name, Draw draw)
         return 2;
     }
     std::string picture, file = argv[1];
+    // file names the one being read while it is read, then the input again:
+    // an answer is never refused, so every later fault is the input's.
     try {
         std::string input = read_whole_file(file);
         std::optional<std::string> answer;
@@ -56,6 +71,11 @@ int draw_main(int argc, char** argv, const char* name, Draw draw)
         return 1;
     } catch (const DrawFault& e) {
         std::cerr << name << ": " << file << ": " << e.why << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        // Never an abort: whatever else fails (memory, most likely) is said
+        // in one line as well.
+        std::cerr << name << ": " << file << ": cannot be drawn: " << e.what() << "\n";
         return 1;
     }
     std::cout << picture;

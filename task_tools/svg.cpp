@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 std::string num(double v)
 {
@@ -32,11 +33,12 @@ std::string xml_escape(std::string_view text)
     return out;
 }
 
-std::string hue_colour(int k)
+std::string hue_colour(int k, double lightness)
 {
-    // HSL with saturation 0.7 and lightness 0.42, turned into RGB.
-    double h = std::fmod(k * 137.508, 360.0) / 60.0, c = 0.7 * (1 - std::fabs(2 * 0.42 - 1));
-    double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1)), m = 0.42 - c / 2;
+    // HSL with saturation 0.7, turned into RGB.
+    double l = lightness;
+    double h = std::fmod(k * 137.508, 360.0) / 60.0, c = 0.7 * (1 - std::fabs(2 * l - 1));
+    double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1)), m = l - c / 2;
     double rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
     const double* p = rgb[static_cast<int>(h) % 6];
     char buf[8];
@@ -45,7 +47,30 @@ std::string hue_colour(int k)
     return buf;
 }
 
-double text_width(std::string_view text, double size) { return 0.62 * size * static_cast<double>(text.size()); }
+// The advances of DejaVu Sans, the first font asked for, rounded up by
+// classes of letters; bold is wider.
+double text_width(std::string_view text, double size, bool bold)
+{
+    auto advance = [](unsigned char c) {
+        if ((c & 0xC0) == 0x80)
+            return 0.0;  // a UTF-8 continuation byte: the character is counted at its lead byte
+        if (c == ' ' || std::strchr("il.,:;'|!", c))
+            return 0.34;
+        if (std::strchr("fjrt()[]-", c))
+            return 0.44;
+        if (c >= '0' && c <= '9')
+            return 0.65;
+        if (c == 'm' || c == 'w' || c == 'M' || c == 'W' || std::strchr("#%&@", c))
+            return 1.0;
+        if (c >= 'A' && c <= 'Z')
+            return 0.78;
+        return 0.64;
+    };
+    double em = 0;
+    for (char c : text)
+        em += advance(static_cast<unsigned char>(c));
+    return em * size * (bold ? 1.12 : 1.0);
+}
 
 Svg::Svg(double width, double height)
 {

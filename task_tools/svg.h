@@ -58,10 +58,12 @@ std::string num(double v);
 // xml_escape: text safe inside an element or a double-quoted attribute.
 std::string xml_escape(std::string_view text);
 
-// hue_colour: a well-separated colour for the k-th of many things (k >= 1):
+// hue_colour: a well-separated colour for the k-th of many things (k >= 1),
+// at a lightness between 0 and 1:
 // hues step by the golden angle, so neighbours by number always differ.
-std::string hue_colour(int k);
+std::string hue_colour(int k, double lightness = 0.42);
 
-// text_width: an estimate of the drawn width of `text` at `size`, for
-// deciding whether a label fits; generous for digits and signs.
-double text_width(std::string_view text, double size);
+// text_width: an estimate of the drawn width of `text` at `size`, never
+// short of it, for deciding whether a label fits and how wide a picture
+// must be to hold its text.
+double text_width(std::string_view text, double size, bool bold = false);

@@ -3,8 +3,8 @@
 // checker makes of each point of an answer.
 //
 // Contracts:
-// - The input is read by the task's input rules (components_input.h), as
-//   the validator reads it; a file outside them throws its InputFault.
+// - The input is read by the task's input rules (components_input.h), in
+//   any layout the bridge's jury-input check reads (CR LF too); a file outside them throws its InputFault.
 // - The answer is read as the checker reads it (answer_reader.h): its
 //   numbers keep their low 16 bits. No answer is refused: the checker's
 //   first fault becomes the verdict, and the points after it are still
@@ -29,7 +29,8 @@ struct PointsView {
     int16_t count = 0;  // K, the answer's first number
     std::vector<AnswerPoint> points;
     std::string verdict;  // the checker's line, UTF-8
-    std::string meaning;  // the same in English
+    std::string meaning;  // the judge bridge's reason for it
+    std::string where;    // the point it could not read, if any
 };
 
 struct ComponentsView {

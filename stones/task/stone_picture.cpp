@@ -69,6 +69,8 @@ std::string describe(const ViewStone& s)
         t += "; listed, charged";
     if (s.listed == Listed::free)
         t += "; listed, free (within another listed stone)";
+    if (s.twin)
+        t += "; pays the join cost where the best chain pays for stone " + std::to_string(s.twin) + ", of the same interval";
     return t;
 }
 
@@ -94,11 +96,13 @@ public:
     std::string draw()
     {
         Layout l = layout();
-        double y = 110 + (view_.answer ? 56 : 0);
+        double y = stones_caption_bottom(view_) + 36;
+        bool cuts = !line_.cuts().empty();
         double lanes = lane_height(l.chain_rows) + (view_.answer ? lane_height(l.charged_rows) : 0);
-        Svg svg(plot_left + width_ + right_margin, y + lanes + 40 + l.rows * l.row + 30);
+        double width = std::max({plot_left + width_ + right_margin, l.label_end + 8, stones_caption_width(view_, cuts)});
+        Svg svg(width, y + lanes + 40 + l.rows * l.row + 30);
         svg.desc(stones_summary(view_));
-        stones_caption(svg, view_);
+        stones_caption(svg, view_, cuts);
         y = lane(svg, y, "best chain", l.chain, l.chain_rows);
         if (view_.answer)
             y = lane(svg, y, "answer pays for", l.charged, l.charged_rows);
@@ -114,6 +118,7 @@ private:
         int chain_rows, charged_rows, rows;
         double row;   // the stack's row height: thinner as the rows grow many
         bool labels;  // room for the gains beside the bars
+        double label_end = 0;  // the right end of the rightmost label
     };
 
     Layout layout() const
@@ -136,6 +141,9 @@ private:
             l.rows = stack(l.all, true);
         l.row = std::clamp(720.0 / std::max(l.rows, 1), 1.5, 18.0);
         l.labels = l.labels && l.row >= 13;
+        if (l.labels)
+            for (const Bar& b : l.all)
+                l.label_end = std::max(l.label_end, b.x1 + 3 + text_width(gain_text(*b.stone), label_size));
         return l;
     }
 

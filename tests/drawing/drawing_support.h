@@ -72,3 +72,17 @@ inline std::string desc_field(const std::string& svg, const std::string& key)
     at += key.size() + 1;
     return desc.substr(at, desc.find(';', at) - at);
 }
+
+// generated: a generator's own input of one shape and size (seed 1);
+// solved: the reference solver's answer to an input.
+inline std::string generated(const std::string& task, const std::string& shape, int n)
+{
+    TempDir dir;
+    return run_child({bin(task + "_generate"), shape, "1", std::to_string(n)}, dir.path().string()).out;
+}
+
+inline std::string solved(const std::string& task, const std::string& input)
+{
+    TempDir dir;
+    return run_child({bin(task + "_solve")}, dir.path().string(), &input).out;
+}

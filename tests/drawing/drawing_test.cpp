@@ -23,20 +23,6 @@ std::string read_file(const std::string& path)
 
 std::string source(const std::string& path) { return read_file(std::string(SOURCE_DIR) + "/" + path); }
 
-// The generators' own inputs: every shape a task's tests use, at the ends
-// of the size range.
-std::string generated(const std::string& task, const std::string& shape, int n)
-{
-    TempDir dir;
-    return run_child({bin(task + "_generate"), shape, "1", std::to_string(n)}, dir.path().string()).out;
-}
-
-std::string solved(const std::string& task, const std::string& input)
-{
-    TempDir dir;
-    return run_child({bin(task + "_solve")}, dir.path().string(), &input).out;
-}
-
 // ---- Golden pictures: the design, held byte for byte ----
 // A change to the drawing that is meant rewrites them:
 //   build/default/bin/stones_draw packages/stones/sample/1.in tests/drawing/golden/stones-1.answer
@@ -122,20 +108,20 @@ struct Refused {
     const char* why;  // after "TOOL: INPUT: "
 };
 
-TEST(DrawingRefuses, WhatTheValidatorRefusesWithItsLineAndReason)
+TEST(DrawingRefuses, WhatTheBridgesJuryInputCheckRefusesWithItsLineAndReason)
 {
     const Refused rows[] = {
-        {"stones", "", "line 1: missing: the file ends before this line"},
-        {"stones", "1\r\n0 1 5\r\n", "line 1: a carriage return (lines end with a line feed alone)"},
-        {"stones", "2\n0 1 5\n", "line 3: missing: the file ends before this line"},
-        {"stones", "1001\n", "line 1: N = 1001 is outside 0..1000"},
-        {"stones", "1\n0 -1 5\n", "line 2: radius -1 is negative"},
+        {"stones", "", "line 1: the file ends where an integer is due: expected 1, found 0"},
+        {"stones", "2\n0 1 5\n", "line 3: the file ends where an integer is due: expected 3, found 0"},
+        {"stones", "1001\r\n", "line 1: N = 1001 is outside 0..1000"},
+        {"stones", "1\r\n0 -1 5\r\n", "line 2: radius -1 is negative"},
         {"stones", "1\n0 1 x\n", "line 2: \"x\" is not a decimal integer"},
-        {"stones", "1\n0 1 5\n7\n", "line 3: text after the last line"},
+        {"stones", "1\n0 1 5\n7\n", "line 3: text after the last record"},
+        {"stones", "1\n0 1 5 7\n", "line 2: text after the record's last integer on its line (the checker skips it)"},
         {"stones", "1\n0 46341 0\n", "line 2: radius 46341 is above 46340: its square leaves 32 bits"},
         {"stones", "2\n0 1 2147483647\n5 1 1\n", "line 3: the positive gains so far add up to 2147483648, above 2147483647"},
-        {"components", "1\n0 0 1\n", "line 2: expected 4 integers, found 3"},
-        {"components", "1\n0 0 1 32768\n", "line 2: 32768 is out of range -32768..32767"},
+        {"components", "1\n0 0 1\n", "line 3: the file ends where an integer is due: expected 4, found 3"},
+        {"components", "1\r0 0 1 32768\r", "line 2: 32768 is out of range -32768..32767"},
         {"components", "-1\n", "line 1: N = -1 is outside 0..1000"},
     };
     for (const Refused& r : rows) {
@@ -163,6 +149,16 @@ TEST(DrawingRefuses, MissingFilesAndWrongUsage)
         EXPECT_EQ(no_answer.exit_code, 1);
         EXPECT_EQ(no_answer.err, std::string(task) + "_draw: no-answer: cannot be opened\n");
         EXPECT_EQ(no_answer.out, "");
+        // A folder in either place: one line and exit 1, never an abort.
+        for (const std::vector<std::string>& files : {std::vector<std::string>{dir.path().string()},
+                                                      std::vector<std::string>{input, dir.path().string()}}) {
+            std::vector<std::string> argv{tool};
+            argv.insert(argv.end(), files.begin(), files.end());
+            ChildResult folder = run_child(argv, dir.path().string(), nullptr, Output::file, true);
+            EXPECT_EQ(folder.exit_code, 1);
+            EXPECT_EQ(folder.err, std::string(task) + "_draw: " + dir.path().string() + ": is a folder, not a file\n");
+            EXPECT_EQ(folder.out, "");
+        }
         ChildResult usage = run_child({tool}, dir.path().string(), nullptr, Output::file, true);
         EXPECT_EQ(usage.exit_code, 2);
         EXPECT_NE(usage.err.find("usage: "), std::string::npos);

@@ -5,7 +5,10 @@
 // known by hand.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <regex>
 #include <string>
 
@@ -48,18 +51,45 @@ std::string checker_verdict(const std::string& task, const std::string& input, c
     return two_values ? lines[lines.size() - 2] + " / " + lines.back() : lines.empty() ? "" : lines.back();
 }
 
+// bridge_reason: the jury's reason the Kattis judge executable gives the
+// answer, the first line of its judgemessage.txt after the verdict's name.
+std::string bridge_reason(const std::string& task, const std::string& input, const std::string& answer)
+{
+    TempDir dir;
+    dir.write("input", input);
+    std::filesystem::create_directory(dir.path() / "feedback");
+    run_child({bin(task + "_kattis"), "input", "input", "feedback"}, dir.path().string(), &answer);
+    std::ifstream in(dir.path() / "feedback" / "judgemessage.txt", std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    return line.substr(line.find(": ") == std::string::npos ? 0 : line.find(": ") + 2);
+}
+
+std::string unescaped(std::string text)
+{
+    for (auto [entity, c] : {std::pair{"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+        for (size_t at = 0; (at = text.find(entity, at)) != std::string::npos; at += 1)
+            text.replace(at, std::string(entity).size(), c);
+    return text;
+}
+
 struct Judged {
     const char* name;
     const char* answer;
 };
 
+// The picture's verdict is the checker's line, glossed in the bridge's own
+// words: "checker: LINE — REASON".
 void expect_checker_verdict(const std::string& task, const std::string& input, const Judged& a)
 {
     SCOPED_TRACE(task + ": " + a.name);
     std::string answer = a.answer;
     Drawn d = draw(task, input, &answer);
     ASSERT_EQ(d.run.exit_code, 0) << d.run.err;
-    EXPECT_EQ(desc_field(d.svg(), "verdict"), checker_verdict(task, input, answer));
+    std::string verdict = desc_field(d.svg(), "verdict");
+    EXPECT_EQ(verdict, checker_verdict(task, input, answer));
+    std::string gloss = "checker: " + verdict + " — " + bridge_reason(task, input, answer);
+    EXPECT_NE(unescaped(d.svg()).find(gloss), std::string::npos) << gloss;
 }
 
 const char* three_stones = "3\n0 2 10\n3 2 10\n2 0 7\n";
@@ -104,6 +134,42 @@ TEST(DrawingVerdict, ComponentsCaptionSaysWhatTheCheckerSays)
     };
     for (const Judged& a : rows)
         expect_checker_verdict("components", seven_segments, a);
+}
+
+std::string read_source(const std::string& path)
+{
+    std::ifstream in(std::string(SOURCE_DIR) + "/" + path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string without_cr(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+// The kit's own examples are CR LF files, as juries' tests often are: each
+// draws with the checker's verdict, and just as its LF copy draws.
+TEST(DrawingVerdict, TheKitsCrLfExamplesDrawAsTheirLfCopies)
+{
+    int drawn = 0;
+    for (const char* task : {"stones", "components"})
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(SOURCE_DIR) + "/examples/" + task)) {
+            std::string name = std::string("examples/") + task + "/" + entry.path().filename().string();
+            SCOPED_TRACE(name);
+            std::string input = read_source(name + "/input"), answer = read_source(name + "/answer");
+            ASSERT_NE(input.find("\r\n"), std::string::npos) << "the example is no CR LF file";
+            Drawn d = draw(task, input, &answer);
+            ASSERT_EQ(d.run.exit_code, 0) << d.run.err;
+            EXPECT_EQ(d.run.err, "");
+            EXPECT_EQ(desc_field(d.svg(), "verdict"), checker_verdict(task, input, answer));
+            std::string lf_input = without_cr(input), lf_answer = without_cr(answer);
+            EXPECT_EQ(draw(task, lf_input, &lf_answer).svg(), d.svg());
+            ++drawn;
+        }
+    EXPECT_EQ(drawn, 6) << "the examples' folders";
 }
 
 // random_answer: answer bytes of the kinds the checkers' reading rules
@@ -153,6 +219,23 @@ TEST(DrawingMarks, StonesChainChargedAndFree)
     EXPECT_NE(svg.find("kivide numbrid pole kasvavas järjekorras"), std::string::npos) << "the order warning";
     EXPECT_EQ(desc_field(svg, "best"), "19.25");
     EXPECT_EQ(desc_field(svg, "answer"), "19.25");
+}
+
+TEST(DrawingMarks, StonesTwinOfTheChainIsExplained)
+{
+    // Equal intervals: the checker's pass charges stone 2 and frees stone 1
+    // within it, where the best chain pays for stone 1.
+    const char* twins = "3\n5 2 30\n5 2 0\n20 0 -100000\n";
+    std::string both = "2\n1 2\n", chain = "1\n1\n";
+    std::string svg = unescaped(draw("stones", twins, &both).svg());
+    EXPECT_EQ(desc_field(svg, "verdict"), "OK");
+    EXPECT_NE(svg.find(">equal intervals, one join cost: the answer pays for stone 2 in place of the chain's 1<"),
+              std::string::npos);
+    EXPECT_EQ(count(svg, "<title>stone 2: [^<]*listed, charged; pays the join cost where the best chain pays for stone 1, "
+                         "of the same interval</title>"), 2) << "in the stack and in the lane";
+    std::string plain = draw("stones", twins, &chain).svg();
+    EXPECT_EQ(desc_field(plain, "verdict"), "OK");
+    EXPECT_EQ(plain.find("equal intervals"), std::string::npos);
 }
 
 TEST(DrawingMarks, ComponentsRightUnknownAndRepeat)
