@@ -102,8 +102,11 @@ Judgement judge_files(Task task, const std::string& input, const std::string& ou
     if (!time_limit_setting(limits.time_limit, error) || !fit_name("input file", input, error) ||
         !readable_file("input file", input, error) || !fit_name("output file", output, error))
         return bridge_error(error);
+    // The reason quotes the jury's token as it stands: its bytes are shown
+    // escaped, so that every message stays UTF-8 without control bytes.
     if (std::string fault = jury_input_fault(task, input); !fault.empty())
-        return bridge_error("input file '" + shown_name(input) + "' breaks the task's input rules: " + fault);
+        return bridge_error("input file '" + shown_name(input) + "' breaks the task's input rules: " +
+                            shown_name(fault));
     if (auto fault = output_fault(output))
         return *fault;
     CheckerRun run = run_checker(input, output, limits);
