@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #ifdef _WIN32
@@ -52,7 +51,11 @@ bool readable_file(std::string_view what, const std::string& name, std::string& 
         error = shown + (std::filesystem::exists(status) ? " is not a file" : " does not exist");
         return false;
     }
-    if (!std::ifstream(name, std::ios::binary)) {
+    // A C stream: a C++ one would set up the whole locale machinery for a test.
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (file != nullptr)
+        std::fclose(file);
+    if (file == nullptr) {
         error = shown + " cannot be read";
         return false;
     }
