@@ -65,8 +65,8 @@ public:
             // LeakSanitizer's exit check needs a thread of its own, which the sandbox refuses.
             c.env.push_back({"ASAN_OPTIONS", "detect_leaks=0"});
         }
-        if (mode_ == Mode::in_process)
-            c.env.push_back({"KIT_BRIDGE_IN_PROCESS", "1"});
+        if (mode_ != Mode::one_process)
+            c.env.push_back({"KIT_BRIDGE_IN_PROCESS", mode_ == Mode::in_process ? "1" : "0"});
         c.argv.push_back(built.string());
         c.argv.insert(c.argv.end(), args.begin(), args.end());
         c.cwd = dir_.path().string();
