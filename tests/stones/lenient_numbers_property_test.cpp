@@ -3,6 +3,7 @@
 // every kind of broken token, it must read exactly as the plain byte-by-byte
 // reading below (the reader as it was before the fast way), call by call:
 // what each call returns, the values, the record's line and the fault.
+// fuzz/lenient_numbers_fuzz.cpp holds it to the same over the fuzzer's bytes.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,79 +11,10 @@
 #include <vector>
 
 #include "lenient_numbers.h"
+#include "../support/stepwise_numbers.h"
 #include "stones_input.h"
 
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-class StepwiseNumbers : public NumberReader {
-public:
-    explicit StepwiseNumbers(std::string_view text) : text_(text) {}
-
-    bool record(RecordValues values, int64_t lo, int64_t hi) override
-    {
-        if (fault_)
-            return false;
-        skip_blanks();
-        line_ = here_;
-        for (size_t found = 0; found < values.size(); ++found) {
-            skip_blanks();
-            if (at_ == text_.size())
-                return fail_at(here_, "the file ends where an integer is due: expected " +
-                                          std::to_string(values.size()) + ", found " + std::to_string(found));
-            size_t end = at_;
-            while (end < text_.size() && !is_blank(text_[end]))
-                ++end;
-            std::string_view token = text_.substr(at_, end - at_);
-            at_ = end;
-            std::string why;
-            if (token.size() > 255)
-                return fail_at(here_, "a token of more than 255 bytes");
-            if (!decimal_value(token, lo, hi, values[found], why))
-                return fail_at(here_, why);
-        }
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t'))
-            ++at_;
-        if (at_ == text_.size())
-            return true;
-        if (text_[at_] == '\n' || text_[at_] == '\r') {
-            pass_line_end();
-            return true;
-        }
-        return fail_at(here_, "text after the record's last integer on its line (the checker skips it)");
-    }
-
-    bool at_end() override
-    {
-        if (fault_)
-            return false;
-        skip_blanks();
-        return at_ == text_.size() || fail_at(here_, "text after the last record");
-    }
-
-private:
-    void pass_line_end()
-    {
-        if (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n')
-            ++at_;
-        ++at_;
-        ++here_;
-    }
-    void skip_blanks()
-    {
-        while (at_ < text_.size() && is_blank(text_[at_])) {
-            if (text_[at_] == '\n' || text_[at_] == '\r')
-                pass_line_end();
-            else
-                ++at_;
-        }
-    }
-
-    std::string_view text_;
-    size_t at_ = 0;
-    int64_t here_ = 1;
-};
 
 // A random file: mostly plain records, with every piece a layout or a
 // broken token may hold mixed in.
