@@ -75,10 +75,9 @@ namespace {
     const char* digits = p + (minus || *p == '+');
     const char* q = digits;
     uint64_t v = 0;
-    if (end - q > 13) {  // room for every digit taken: no test of the end
-        for (unsigned d; q - digits <= 12 && (d = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q)
-            v = v * 10 + d;
-    } else {
+    if (end - q >= 8)
+        q += digit_run(q, v);
+    if (q - digits == 8 || end - digits < 8) {
         for (unsigned d; q < end && q - digits <= 12 && (d = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q)
             v = v * 10 + d;
     }
