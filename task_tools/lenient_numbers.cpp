@@ -47,9 +47,10 @@ bool LenientNumbers::rest_of_line_blank()
 namespace {
 
 // digit_run: how many of the 8 bytes at p are decimal digits in a row, from
-// the first, and their value. The digits are worked out 8 at a time (x86-64
-// is little-endian: the first byte is the lowest): each byte less '0' must
-// be below 10, and the value is gathered by pairs.
+// the first, and their value. The digits are worked out 8 at a time (loaded
+// little-endian: the first byte is the lowest): each byte less '0' must be
+// below 10, and the value is gathered by pairs.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "digit_run loads the first byte as the lowest");
 [[gnu::always_inline]] inline unsigned digit_run(const char* p, uint64_t& value)
 {
     uint64_t w;
