@@ -11,10 +11,9 @@
 // - When the checker cannot be run at all (not started, or its end not
 //   seen), end.how is not_started and failure says why; nothing else is
 //   ever reported through failure.
-// - Linux: a forked child; where the system refuses a second process, the
-//   flow runs in this process instead (see checker_run_posix.cpp), which
-//   works once per process. Windows: this executable started again with a
-//   marker in its environment (enter_checker_if_asked).
+// - Linux: the flow in this process (see checker_run_posix.cpp), which
+//   works once per process, else a forked child. Windows: this executable
+//   started again with a marker in its environment (enter_checker_if_asked).
 #pragma once
 #include <cstddef>
 #include <string>

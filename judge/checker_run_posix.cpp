@@ -1,7 +1,8 @@
-// The checker run on Linux: a forked child whose standard output is a pipe
-// the bridge reads within the time limit. When the system refuses a second
-// process (a sandbox with one process allowed), the flow runs in this
-// process instead: in_process_run.cpp.
+// The checker run on Linux: the flow in this process (in_process_run.cpp),
+// or a forked child whose standard output is a pipe the bridge reads within
+// the time limit, where the flow's output has no file here or a test asks
+// for the child. A child the system refuses (a sandbox with one process
+// allowed) runs the flow in this process after all.
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -120,21 +121,44 @@ void wait_end(pid_t pid, double deadline, bool kill_now, CheckerRun& run)
     }
 }
 
-bool forced_in_process()
+// KIT_BRIDGE_IN_PROCESS: "1" the flow in this process and nowhere else, "0"
+// in a child first; else in this process, in a child where that cannot be
+// set up.
+enum class Where { here_only, child_first, here_first };
+
+Where where_to_run()
 {
     const char* v = std::getenv("KIT_BRIDGE_IN_PROCESS");
-    return v != nullptr && std::strcmp(v, "1") == 0;
+    if (v != nullptr && std::strcmp(v, "1") == 0)
+        return Where::here_only;
+    if (v != nullptr && std::strcmp(v, "0") == 0)
+        return Where::child_first;
+    return Where::here_first;
 }
+
+CheckerRun run_in_child(char** argv, const RunLimits& limits);
 
 }  // namespace
 
+// The flow in this process costs no second process, no pipe and no wait,
+// and is seen the same way (in_process_run.h): it is the default.
 CheckerRun run_checker(const std::string& input, const std::string& answer, const RunLimits& limits)
 {
     std::string name = "checker";
     char* argv[] = {name.data(), const_cast<char*>(input.c_str()), const_cast<char*>(answer.c_str()), nullptr};
-    if (forced_in_process())
-        return run_in_process(argv, limits);
+    Where where = where_to_run();
+    if (where == Where::child_first)
+        return run_in_child(argv, limits);
+    CheckerRun run = run_in_process(argv, limits);
+    if (where == Where::here_first && run.end.how == RunEnd::How::not_started)
+        return run_in_child(argv, limits);  // no file for the output here: a child's pipe may do
+    return run;
+}
 
+namespace {
+
+CheckerRun run_in_child(char** argv, const RunLimits& limits)
+{
     CheckerRun run;
     int pipe_ends[2];
     if (pipe2(pipe_ends, O_CLOEXEC) != 0) {
@@ -169,6 +193,8 @@ CheckerRun run_checker(const std::string& input, const std::string& answer, cons
     wait_end(pid, deadline, !ended, run);
     return run;
 }
+
+}  // namespace
 
 void enter_checker_if_asked(int, char**) {}
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #ifdef _WIN32
@@ -58,7 +57,11 @@ bool readable_file(std::string_view what, const std::string& name, std::string& 
         error = shown + (std::filesystem::exists(status) ? " is not a file" : " does not exist");
         return false;
     }
-    if (!std::ifstream(name, std::ios::binary)) {
+    // A C stream: a C++ one would set up the whole locale machinery for a test.
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (file != nullptr)
+        std::fclose(file);
+    if (file == nullptr) {
         error = shown + " cannot be read";
         return false;
     }
@@ -108,8 +111,11 @@ Judgement judge_files(Task task, const std::string& input, const std::string& ou
     if (!time_limit_setting(limits.time_limit, error) || !fit_name("input file", input, error) ||
         !readable_file("input file", input, error) || !fit_name("output file", output, error))
         return bridge_error(error);
+    // The reason quotes the jury's token as it stands: its bytes are shown
+    // escaped, so that every message stays UTF-8 without control bytes.
     if (std::string fault = jury_input_fault(task, input); !fault.empty())
-        return bridge_error("input file '" + shown_name(input) + "' breaks the task's input rules: " + fault);
+        return bridge_error("input file '" + shown_name(input) + "' breaks the task's input rules: " +
+                            shown_name(fault));
     if (auto fault = output_fault(output))
         return *fault;
     CheckerRun run = run_checker(input, output, limits);

@@ -10,6 +10,7 @@
 #include <string>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -23,8 +24,9 @@ namespace {
 sigjmp_buf back;
 volatile sig_atomic_t running;
 volatile int exit_status;
+volatile sig_atomic_t end_signal;
 
-enum Return { ended = 1, timed_out = 2 };
+enum Return { ended = 1, timed_out = 2, signalled = 3 };
 
 void on_alarm(int)
 {
@@ -32,6 +34,22 @@ void on_alarm(int)
         running = 0;
         siglongjmp(back, timed_out);
     }
+}
+
+// The deadly signals the flow may raise itself that the kit's own fault
+// handler does not take (abort, a refused system call, a CPU limit): seen
+// as a child's end by that signal would be.
+const int flow_signals[] = {SIGABRT, SIGSYS, SIGXCPU};
+
+void on_flow_signal(int sig)
+{
+    if (running) {
+        running = 0;
+        end_signal = sig;
+        siglongjmp(back, signalled);
+    }
+    signal(sig, SIG_DFL);
+    raise(sig);
 }
 
 }  // namespace
@@ -62,7 +80,10 @@ struct SavedState {
     uint16_t x87 = 0;
     uint32_t mxcsr = 0;
     struct sigaction alarm {};
+    struct sigaction flow[sizeof flow_signals / sizeof *flow_signals]{};
     sigset_t mask{};
+    rlimit file_size{};
+    bool file_size_set = false;
 };
 
 // anonymous_file: above the standard descriptors, which may be closed and
@@ -146,6 +167,33 @@ void disarm_timer(SavedState& saved)
     sigprocmask(SIG_SETMASK, &saved.mask, nullptr);
 }
 
+// guard_flow catches the flow's own deadly signals and bounds its output as
+// the pipe does: a file-size limit one byte past the bound makes a longer
+// write fail (SIGXFSZ is ignored), so an endless writer fills no memory.
+void guard_flow(std::size_t bound, SavedState& saved)
+{
+    struct sigaction action {};
+    action.sa_handler = on_flow_signal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t k = 0; k < sizeof flow_signals / sizeof *flow_signals; ++k)
+        sigaction(flow_signals[k], &action, &saved.flow[k]);
+    if (getrlimit(RLIMIT_FSIZE, &saved.file_size) == 0) {
+        rlimit bounded = saved.file_size;
+        rlim_t most = static_cast<rlim_t>(bound) + 1;
+        if (bounded.rlim_cur == RLIM_INFINITY || bounded.rlim_cur > most)
+            bounded.rlim_cur = most;
+        saved.file_size_set = setrlimit(RLIMIT_FSIZE, &bounded) == 0;
+    }
+}
+
+void unguard_flow(SavedState& saved)
+{
+    if (saved.file_size_set)
+        setrlimit(RLIMIT_FSIZE, &saved.file_size);
+    for (std::size_t k = 0; k < sizeof flow_signals / sizeof *flow_signals; ++k)
+        sigaction(flow_signals[k], &saved.flow[k], nullptr);
+}
+
 void read_back(int from, std::size_t bound, CheckerRun& run)
 {
     char buffer[4096];
@@ -168,12 +216,13 @@ void read_back(int from, std::size_t bound, CheckerRun& run)
 
 // run_flow holds the jump's landing alone, so that no caller's variable
 // lives across it; returns how the flow came back.
-__attribute__((noinline)) int run_flow(char** argv, double time_limit, SavedState& saved)
+__attribute__((noinline)) int run_flow(char** argv, const judge::RunLimits& limits, SavedState& saved)
 {
     int how = sigsetjmp(back, 1);
     if (how == 0) {
         running = 1;
-        arm_timer(time_limit, saved);
+        guard_flow(limits.output_bound, saved);
+        arm_timer(limits.time_limit, saved);
         program_start(3, argv);
     }
     return how;
@@ -196,12 +245,16 @@ CheckerRun run_in_process(char** argv, const RunLimits& limits)
         run.failure = std::string("no second process and no file for the checker's output: ") + std::strerror(error);
         return run;
     }
-    int how = run_flow(argv, limits.time_limit, saved);
+    int how = run_flow(argv, limits, saved);
     disarm_timer(saved);
+    unguard_flow(saved);
     platform::remove_fault_handler();  // a timed-out flow leaves its handlers
     restore(saved);
     if (how == timed_out) {
         run.end.how = RunEnd::How::timed_out;
+    } else if (how == signalled) {
+        run.end.how = RunEnd::How::signalled;
+        run.end.code = static_cast<unsigned>(end_signal);
     } else {
         run.end.how = RunEnd::How::exited;
         run.end.code = static_cast<unsigned>(exit_status) & 0xFF;

@@ -25,6 +25,8 @@ private:
     void skip_blanks();
     bool rest_of_line_blank();
     void pass_line_end();
+    bool plain_record(RecordValues values, int64_t lo, int64_t hi);
+    bool any_token(int64_t lo, int64_t hi, int64_t& value);
 
     std::string_view text_;
     size_t at_ = 0;

@@ -2,8 +2,8 @@
 # The bridge's overhead against the bare checker, whole-process, side by
 # side in one hyperfine run per input (median of RUNS, default 40): each
 # checker on the shipped example and on a 1000-stone / 1000-segment input,
-# bare and behind each front end (the checker as a child process), testlib
-# with the checker forced into the bridge's own process, and the Kattis
+# bare and behind each front end (the checker in the bridge's own process),
+# testlib with the checker as a child (a run of its own), and the Kattis
 # front end with its team output on standard input, from a regular file
 # (read in place) and from a pipe. The Kattis runs need a shell for the
 # redirection, so testlib runs through the same `sh -c exec` beside them:
@@ -41,7 +41,7 @@ printf '1\r\n0 0\r\n' >"$work/components_large.out"
 
 table=$work/table.md
 {
-    echo "| medians of $runs runs, ms | bare checker | testlib | testlib in-process | ejudge | CMS | testlib (sh) | Kattis, file (sh) | Kattis − testlib | Kattis, pipe (sh) |"
+    echo "| medians of $runs runs, ms | bare checker | testlib | testlib, checker as a child | ejudge | CMS | testlib (sh) | Kattis, file (sh) | Kattis − testlib | Kattis, pipe (sh) |"
     echo "|---|---|---|---|---|---|---|---|---|---|"
 } >"$table"
 cd "$work"
@@ -59,22 +59,26 @@ for task in stones components; do
             "$testlib_sh" "$kattis_sh" \
             "$bin/${task}_check $in $out" \
             "$bin/${task}_testlib $in $out $out" \
-            "env KIT_BRIDGE_IN_PROCESS=1 $bin/${task}_testlib $in $out $out" \
             "$bin/${task}_ejudge $in $out" \
             "$bin/${task}_cms $in $out $out" \
             "sh -c 'cat $out | exec $bin/${task}_kattis $in $out feedback'" \
             "$kattis_sh" "$testlib_sh" \
             >/dev/null 2>&1
-        /usr/bin/python3 - "$task-$size.json" "$task, $size input" >>"$table" <<'PY'
+        # The checker as a child, asked for by the environment of a run of its
+        # own: an `env` before the command would add its own start.
+        KIT_BRIDGE_IN_PROCESS=0 hyperfine -N -i -w 5 -r "$runs" --export-json "$task-$size-child.json" \
+            --style none "$bin/${task}_testlib $in $out $out" >/dev/null 2>&1
+        /usr/bin/python3 - "$task-$size.json" "$task-$size-child.json" "$task, $size input" >>"$table" <<'PY'
 import json, sys
 results = json.load(open(sys.argv[1]))["results"]
+child = json.load(open(sys.argv[2]))["results"][0]["median"] * 1000
 m = [r["median"] * 1000 for r in results]
 cpu = [(r["user"] + r["system"]) * 1000 for r in results]
-testlib_sh, kattis_sh = (m[0] + m[9]) / 2, (m[1] + m[8]) / 2
-cpu_difference = (cpu[1] + cpu[8] - cpu[0] - cpu[9]) / 2
-cells = [f"{c:.2f}" for c in m[2:7] + [testlib_sh, kattis_sh]]
-cells += [f"{kattis_sh - testlib_sh:+.2f} ({cpu_difference:+.2f} CPU)", f"{m[7]:.2f}"]
-print(f"| {sys.argv[2]} | " + " | ".join(cells) + " |")
+testlib_sh, kattis_sh = (m[0] + m[8]) / 2, (m[1] + m[7]) / 2
+cpu_difference = (cpu[1] + cpu[7] - cpu[0] - cpu[8]) / 2
+cells = [f"{c:.2f}" for c in [m[2], m[3], child, m[4], m[5], testlib_sh, kattis_sh]]
+cells += [f"{kattis_sh - testlib_sh:+.2f} ({cpu_difference:+.2f} CPU)", f"{m[6]:.2f}"]
+print(f"| {sys.argv[3]} | " + " | ".join(cells) + " |")
 PY
     done
 done

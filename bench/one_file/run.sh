@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The one-file checker sources against the kit's own bridges, whole-process,
 # side by side in one hyperfine run per task (median of RUNS, default 40):
-# the testlib bridge on a 1000-stone / 1000-segment input, the checker as a
-# child process and forced into the bridge's own process; then what a judge
+# the testlib bridge on a 1000-stone / 1000-segment input, the checker in
+# the bridge's own process (the default) and, in a second run, as a child
+# process; then what a judge
 # pays once, at import: compiling the file as CMS's Polygon loader does, and
 # the sizes. The instruction counts (callgrind, every process of the run)
 # are the steady figures; the wall times move with the machine's load.
@@ -34,11 +35,14 @@ median() {  # median FILE.json INDEX: milliseconds
 echo "| 1000 stones / segments, testlib call | stones | components |"
 echo "|---|---|---|"
 for task in stones components; do
+    # The checker as a child is asked for by the environment, set for the
+    # whole second run: an `env` before each command would add its own start.
     hyperfine -N -i -w 5 -r "$runs" --export-json "$task.json" --style none \
         "$bin/${task}_testlib $task.in $task.out $task.out" \
-        "$one/${task}_testlib $task.in $task.out $task.out" \
-        "env KIT_BRIDGE_IN_PROCESS=1 $bin/${task}_testlib $task.in $task.out $task.out" \
-        "env KIT_BRIDGE_IN_PROCESS=1 $one/${task}_testlib $task.in $task.out $task.out" >/dev/null 2>&1
+        "$one/${task}_testlib $task.in $task.out $task.out" >/dev/null 2>&1
+    KIT_BRIDGE_IN_PROCESS=0 hyperfine -N -i -w 5 -r "$runs" --export-json "$task-child.json" --style none \
+        "$bin/${task}_testlib $task.in $task.out $task.out" \
+        "$one/${task}_testlib $task.in $task.out $task.out" >/dev/null 2>&1
     hyperfine -N -w 1 -r 3 --export-json "$task-compile.json" --style none \
         "g++ -x c++ -O2 -static -DCMS $build/checker_source/${task}_check.cpp -o $task-cms" >/dev/null 2>&1
 done
@@ -54,17 +58,17 @@ irow() {  # irow WHAT BRIDGE_DIR [ENV...]
     shift 2
     echo "| $what | $(instructions "$dir/stones_testlib" stones "$@") | $(instructions "$dir/components_testlib" components "$@") |"
 }
-irow "instructions, kit bridge \`<task>_testlib\`, checker as a child" "$bin"
+irow "instructions, kit bridge \`<task>_testlib\` (the checker in the bridge's process)" "$bin"
 irow "instructions, one-file \`<task>_testlib\`, the same" "$one"
-irow "instructions, kit bridge, checker in the bridge's process" "$bin" KIT_BRIDGE_IN_PROCESS=1
-irow "instructions, one-file, the same" "$one" KIT_BRIDGE_IN_PROCESS=1
-row() {  # row WHAT INDEX: one line of both tasks' medians
-    echo "| $1 | $(median stones.json "$2") ms | $(median components.json "$2") ms |"
+irow "instructions, kit bridge, checker as a child (\`KIT_BRIDGE_IN_PROCESS=0\`)" "$bin" KIT_BRIDGE_IN_PROCESS=0
+irow "instructions, one-file, the same" "$one" KIT_BRIDGE_IN_PROCESS=0
+row() {  # row WHAT RUN INDEX: one line of both tasks' medians
+    echo "| $1 | $(median stones$2.json "$3") ms | $(median components$2.json "$3") ms |"
 }
-row "wall median, kit bridge, checker as a child" 0
-row "wall median, one-file, the same" 1
-row "wall median, kit bridge, checker in the bridge's process" 2
-row "wall median, one-file, the same" 3
+row "wall median, kit bridge (the checker in the bridge's process)" "" 0
+row "wall median, one-file, the same" "" 1
+row "wall median, kit bridge, checker as a child" -child 0
+row "wall median, one-file, the same" -child 1
 seconds() { /usr/bin/python3 -c 'import sys; print("%.1f s" % (float(sys.argv[1]) / 1000))' "$(median "$1" 0)"; }
 echo "| \`g++ -x c++ -O2 -static -DCMS <task>_check.cpp\` (CMS's import) | $(seconds stones-compile.json) | $(seconds components-compile.json) |"
 size() { echo "$(($(stat -c %s "$1") / 1024)) KiB"; }

@@ -8,6 +8,8 @@ ComponentsInput read_components_input(NumberReader& in)
     ComponentsInput out;
     int64_t n = 0;
     bool ok = read_count(in, 1000, n);
+    if (ok)
+        out.segments.reserve(static_cast<size_t>(n));
     for (int64_t i = 0; ok && i < n; ++i) {
         int64_t v[4] = {0, 0, 0, 0};
         ok = in.record(v, -32768, 32767);

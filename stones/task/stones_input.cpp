@@ -63,9 +63,18 @@ std::vector<int64_t> inside_gains(const std::vector<InputStone>& stones)
     return inside;
 }
 
-// check_values: each stone's value alone, at its own line.
-void check_values(NumberReader& in, const std::vector<InputStone>& stones, const std::vector<int64_t>& lines)
+// check_values: each stone's value alone, at its own line. The gains within
+// a stone add up to at least all negative gains together, so when these less
+// the largest radius squared stay in range no stone can break the rule, and
+// the sweep is spared (the bridge checks every jury input before a run).
+void check_values(NumberReader& in, const std::vector<InputStone>& stones, const std::vector<int64_t>& lines,
+                  int64_t negative)
 {
+    int64_t widest = 0;
+    for (const InputStone& s : stones)
+        widest = std::max(widest, s.radius);
+    if (negative - widest * widest >= lowest)
+        return;
     std::vector<int64_t> inside = inside_gains(stones);
     for (size_t b = 0; b < stones.size(); ++b) {
         int64_t alone = inside[b] - stones[b].radius * stones[b].radius;
@@ -77,12 +86,14 @@ void check_values(NumberReader& in, const std::vector<InputStone>& stones, const
     }
 }
 
-bool read_stones(NumberReader& in, std::vector<InputStone>& stones, std::vector<int64_t>& lines)
+bool read_stones(NumberReader& in, std::vector<InputStone>& stones, std::vector<int64_t>& lines, int64_t& negative)
 {
     int64_t n = 0;
     if (!read_count(in, 1000, n))
         return false;
-    int64_t positive = 0, negative = 0;
+    stones.reserve(static_cast<size_t>(n));
+    lines.reserve(static_cast<size_t>(n));
+    int64_t positive = 0;
     for (int64_t i = 0; i < n; ++i) {
         InputStone s{};
         if (!read_stone(in, s))
@@ -104,8 +115,9 @@ StonesInput read_stones_input(NumberReader& in)
 {
     StonesInput out;
     std::vector<int64_t> lines;
-    if (read_stones(in, out.stones, lines))
-        check_values(in, out.stones, lines);
+    int64_t negative = 0;
+    if (read_stones(in, out.stones, lines, negative))
+        check_values(in, out.stones, lines, negative);
     out.fault = in.fault();
     return out;
 }

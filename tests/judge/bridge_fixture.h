@@ -70,10 +70,11 @@ public:
             // LeakSanitizer's exit check needs a thread of its own, which the sandbox refuses.
             c.env.push_back({"ASAN_OPTIONS", "detect_leaks=0"});
         }
-        if (mode_ == Mode::in_process || mode_ == Mode::small_stack_in_process)
-            c.env.push_back({"KIT_BRIDGE_IN_PROCESS", "1"});
+        const bool in_process = mode_ == Mode::in_process || mode_ == Mode::small_stack_in_process;
         if (mode_ == Mode::small_stack || mode_ == Mode::small_stack_in_process)
             c.stack_bytes = small_stack_bytes;
+        if (mode_ != Mode::one_process)
+            c.env.push_back({"KIT_BRIDGE_IN_PROCESS", in_process ? "1" : "0"});
         c.argv.push_back(built.string());
         c.argv.insert(c.argv.end(), args.begin(), args.end());
         c.cwd = dir_.path().string();

@@ -115,4 +115,17 @@ TEST(JuryInput, FailureNamesTheRuleAndTheLine)
                      "where an integer is due: expected 3, found 2\n");
 }
 
+// The token is quoted with every byte outside printable ASCII escaped: a
+// message carries no control byte and no broken UTF-8 of the jury's file.
+TEST(JuryInput, TokenBytesAreShownEscaped)
+{
+    JudgingFolder folder(Mode::child);
+    folder.put("bytes.in", "1\r\n0 1 \x1b[31m\xFF\xFE\xC3\xA9\\\r\n");
+    folder.put("team.out", "1\r\n1\r\n");
+    BridgeResult r = run_bridge(folder.call("stones_testlib", {"bytes.in", "team.out", "bytes.in"}));
+    EXPECT_EQ(r.exit_code, 3);
+    EXPECT_EQ(r.err, "FAIL judge_error: input file 'bytes.in' breaks the task's input rules: line 2: "
+                     "\"\\x1B[31m\\xFF\\xFE\\xC3\\xA9\\\" is not a decimal integer\n");
+}
+
 }  // namespace

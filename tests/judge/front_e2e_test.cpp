@@ -43,7 +43,13 @@ const Row rows[] = {
     {"stones_last_number_missing", "stones", "3\r\n0 2 10\r\n3 2 10\r\n2 0", "3\r\n1 2 3\r\n", Verdict::judge_error},
     {"stones_negative_radius", "stones", "1\n0 -2 10\n", "1\r\n1\r\n", Verdict::judge_error},
     {"stones_lf_blanks_no_final_end", "stones", "3\n 0 2 10\n\n3 2\t10  \n2 0 7", "3\r\n1 2 3\r\n", Verdict::accepted},
+    // A token quoted in the jury's message holds bytes no message may carry.
+    {"stones_input_escape_sequence", "stones", "1\r\n0 1 \x1b[2J\x07\r\n", "1\r\n1\r\n", Verdict::judge_error},
+    {"stones_input_invalid_utf8", "stones", "1\r\n0 1 5\xC3\x28\xFF\x80<&\r\n", "1\r\n1\r\n", Verdict::judge_error},
+    {"stones_input_utf16_mark", "stones", "\xFF\xFE" "1\r\n", "0\r\n", Verdict::judge_error},
     // components
+    {"components_input_control_bytes", "components", "1\r\n0 0 1 \x01\x7F\x1b]0;x\x07\r\n", "1\r\n0 0\r\n",
+     Verdict::judge_error},
     {"components_accepted", "components", segments_input, "3\r\n16 0\r\n20 20\r\n6 3\r\n", Verdict::accepted},
     {"components_repeated", "components", segments_input, "3\r\n0 0\r\n8 0\r\n20 20\r\n", Verdict::wrong},
     {"components_count", "components", segments_input, "0\r\n", Verdict::wrong},

@@ -140,3 +140,42 @@ TEST(StonesInputRules, ValueAloneMatchesThePairwiseSum)
 }
 
 }  // namespace
+
+// Where all negative gains less the largest radius squared stay in range no
+// stone can break the value-alone rule, and the sweep is spared: around
+// that bound (wide stones, negative gains adding up near -87648) the rule
+// must still find each broken stone as the pairwise sum does.
+TEST(StonesInputRules, ValueAloneAroundTheBoundWhereNoStoneCanBreakIt)
+{
+    std::mt19937 random(21);
+    int broken = 0;
+    for (int round = 0; round < 3000; ++round) {
+        int n = 1 + static_cast<int>(random() % 6);
+        std::vector<InputStone> stones;
+        std::string text = std::to_string(n) + "\n";
+        for (int i = 0; i < n; ++i) {
+            const int64_t radii[] = {0, 7, 46339, 46340};
+            int64_t radius = radii[random() % 4];
+            int64_t gain = -static_cast<int64_t>(random() % 60000);
+            stones.push_back({static_cast<int64_t>(random() % 5) * 30000, radius, gain});
+            text += std::to_string(stones.back().centre) + " " + std::to_string(radius) + " " + std::to_string(gain) +
+                    "\n";
+        }
+        std::string expected;
+        for (size_t b = 0; b < stones.size() && expected.empty(); ++b) {
+            int64_t inside = 0;
+            for (const InputStone& d : stones)
+                if (stones[b].left() <= d.left() && d.right() <= stones[b].right())
+                    inside += d.gain;
+            int64_t alone = inside - stones[b].radius * stones[b].radius;
+            if (alone < INT32_MIN)
+                expected = "line " + std::to_string(b + 2) +
+                           ": the gains within this stone less its radius squared come to " + std::to_string(alone) +
+                           ", below -2147483648";
+        }
+        broken += !expected.empty();
+        ASSERT_EQ(fault_text(stones_input_lenient(text)), expected) << text;
+    }
+    EXPECT_GT(broken, 100);
+    EXPECT_LT(broken, 2900);
+}
