@@ -1,7 +1,7 @@
 // Where every pair of boxes meets (a fan of segments that all miss each
 // other), the scan tests nearly every pair by its lines. A sweep of the
-// plane (after Shamos and Hoey) tells such a table apart in about N log N
-// steps, and here without placing a segment in the sweep's order as it
+// plane (after Shamos and Hoey) tells such a table apart in a few passes
+// over it, and here without placing a segment in the sweep's order as it
 // moves: the boxes all meet, so one vertical line, at x0, the greatest left
 // end, crosses every segment. Their order of y there is the row, and its
 // neighbours are tested first. From x0 the line moves right, and then,
