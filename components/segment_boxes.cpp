@@ -28,6 +28,7 @@
 #include "block_mask.h"
 #include "block_touch.h"
 #include "parallel_lines.h"
+#include "plane_sweep.h"
 
 namespace {
 
@@ -388,7 +389,9 @@ void open_boxes(SegmentTable& table)
 
 void number_components(SegmentTable& table)
 {
-    if (on_distinct_parallel_lines(table)) {
+    // Both shortcuts claim only tables whose segments are pairwise apart:
+    // each segment is then a component by itself, as the scan would find.
+    if (on_distinct_parallel_lines(table) || swept_apart(table)) {
         for (int16_t i = 1; i <= table.segment_count; ++i)
             table.segments[i].component = i;
         table.component_count = table.segment_count;

@@ -63,11 +63,26 @@ struct SegmentBoxes {
     bool narrow;  // every x and every y within a span of 32767: see block_touch.h
 };
 
+// SweepRoom: the tables of the sweep of the plane (plane_sweep.cpp): each
+// segment with its left end first, sort keys and their spare table, the
+// segments in order of y on a vertical line that crosses them all, and
+// while the sweep lets go of them, each position's neighbours in that row.
+struct SweepRoom {
+    Segment ends[max_segments + 1];
+    uint64_t keys[max_segments], spare[max_segments];
+    int16_t row[max_segments];
+    int16_t below[max_segments], above[max_segments];  // -1: none
+    int16_t tested[max_segments];  // the neighbour above with which the position was last tested
+    int16_t checks[max_segments];  // positions whose neighbour above went at this x
+    bool gone[max_segments];
+};
+
 struct SegmentTable {
     Segment segments[max_segments + 1];  // indexed from 1
     int16_t segment_count;
     int16_t component_count;
     SegmentBoxes boxes;  // filled by number_components
+    SweepRoom sweep;     // used by number_components where the boxes all meet
 };
 
 inline int16_t min16(int16_t a, int16_t b) { return a < b ? a : b; }
