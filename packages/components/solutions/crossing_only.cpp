@@ -1,7 +1,9 @@
-// A plausible wrong solution: segments join only where they properly cross,
-// so segments that merely touch (an end on the other, end to end, or
-// overlapping along one line) stay apart.
-// Subtasks it passes: crossing.
+// Mistake: segments join only where they properly cross, so segments that
+// merely touch (an end on the other, end to end, or overlapping along one
+// line) stay apart. Only crossing has no other contact.
+// Passes: crossing.
+// Verdicts: WA.
+// Score: 30.
 #include <cstdint>
 #include <iostream>
 #include <vector>
