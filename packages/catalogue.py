@@ -82,7 +82,8 @@ def read(task, path):
         raise ValueError(f'{path.name}: its subtasks are worth {points}, its header says {score}')
     if (score == 100) != (not verdicts):
         raise ValueError(f'{path.name}: a score of {score} with verdicts {verdicts or "none"}')
-    text = ' '.join(line[3:].strip() for line in mistake.group(1).splitlines())
+    first, *rest = mistake.group(1).splitlines()
+    text = ' '.join([first.strip()] + [line[3:].strip() for line in rest])
     return Solution(path, text.strip(), passes, verdicts, score)
 
 

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""invocations.py run TASK BIN TESTS TIME_LIMIT JSON: the invocation matrix of one task.
+"""invocations.py run TASK BIN TESTS TIME_LIMIT JSON: the invocation matrix of one task
+(invocations.py summary JSON...: a line on each).
 
 Compiles every solution of packages/TASK/solutions (the headers say what each
 must get, catalogue.py) and runs it on every test TESTS/NN.in, each run
@@ -135,7 +136,19 @@ def run(task, bin_dir, tests_dir, seconds, out_json):
     return 1 if failed else 0
 
 
+def summary(paths):
+    """One line per task: solutions by subtasks, and how many got what their headers say."""
+    for path in paths:
+        m = json.loads(Path(path).read_text())
+        keys = [k for _, k, _ in m['groups'] if k != 'samples']
+        right = sum(not r['faults'] for r in m['rows'])
+        print(f'{m["task"]}: {len(m["rows"])} solutions x {len(keys)} subtasks on {len(m["tests"])} tests; '
+              f'{right} got the verdicts and points their headers say')
+
+
 if __name__ == '__main__':
+    if len(sys.argv) > 2 and sys.argv[1] == 'summary':
+        sys.exit(summary(sys.argv[2:]))
     if len(sys.argv) != 7 or sys.argv[1] != 'run':
-        sys.exit('usage: invocations.py run TASK BIN TESTS TIME_LIMIT JSON')
+        sys.exit('usage: invocations.py run TASK BIN TESTS TIME_LIMIT JSON | summary JSON...')
     sys.exit(run(sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5]), sys.argv[6]))
