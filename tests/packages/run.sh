@@ -83,12 +83,16 @@ for task in "${tasks[@]}"; do
     check "it finds no error" grep -q "^$task tested: 0 errors" "$log"
     check "verifyproblem exits 0" test "$(cat "$work/$task.status")" = 0
     check "it renders the statement" grep -qE "Checking statement" "$log"
-    for sub in "$problem"/submissions/accepted/*; do
-        check "$(basename "$sub") is accepted" grep -qE "AC submission $(basename "$sub") .*OK: AC" "$log"
+    # Every submission gets its folder's verdict.
+    for folder in accepted:AC wrong_answer:WA time_limit_exceeded:TLE run_time_error:RTE; do
+        for sub in "$problem/submissions/${folder%%:*}"/*; do
+            [[ -e $sub ]] || continue
+            v=${folder#*:}
+            check "$(basename "$sub") gets $v" grep -qE "$v submission $(basename "$sub") .*OK: $v" "$log"
+        done
     done
-    for sub in "$problem"/submissions/wrong_answer/*; do
-        check "$(basename "$sub") gets WA" grep -qE "WA submission $(basename "$sub") .*OK: WA" "$log"
-    done
+    check "every catalogue solution is among the submissions" test \
+        "$(ls "$problem"/submissions/*/*.cpp | wc -l)" = "$(ls "$root/packages/$task"/solutions/*.cpp | wc -l)"
     grep -E 'submission|tested|ERROR|WARNING' "$log" | sed 's/^/    /'
 done
 
