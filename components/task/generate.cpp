@@ -160,8 +160,8 @@ std::vector<Segment> parallel(Draw& d, int n)
 }
 
 // zigzag: one path of N segments, each crossing the next at one point that
-// is an endpoint of neither and touching no other, in shuffled order: the
-// longest path of contacts there can be, within 10000 of the origin.
+// is an endpoint of neither and touching no other: the longest path of
+// contacts there can be, within 10000 of the origin.
 std::vector<Segment> zigzag(Draw& d, int n)
 {
     std::vector<Segment> out;
@@ -169,7 +169,14 @@ std::vector<Segment> zigzag(Draw& d, int n)
         int64_t x = -10000 + 19 * i;
         out.push_back(i % 2 == 0 ? Segment{x, 0, x + 25, 100} : Segment{x + 25, 0, x, 100});
     }
-    d.shuffle(out);
+    // One end of the path first, the rest shuffled: a label spread from the
+    // first segment has the whole path to go.
+    if (!out.empty()) {
+        Segment first = out.front();
+        out.erase(out.begin());
+        d.shuffle(out);
+        out.insert(out.begin(), first);
+    }
     return out;
 }
 
@@ -195,7 +202,7 @@ std::vector<Segment> lines(Draw& d, int n)
 // unit of cross product beside it (a*y - b*x = 1 for the long one's
 // direction (a, b)) and leads away: apart, but in products near 2^27,
 // which a float rounds so that the start may seem on the line. Points of
-// length zero below them fill the rest.
+// length zero, one at (10000, 10000) and the rest below, fill the rest.
 std::vector<Segment> nearmiss(Draw& d, int n)
 {
     std::vector<Segment> out;
@@ -211,6 +218,8 @@ std::vector<Segment> nearmiss(Draw& d, int n)
         out.push_back({-9000, y0, -9000 + a, y0 + b});
         out.push_back({-9000 + x, y0 + y, -9000 + x - 1, y0 + y + 1});
     }
+    if (static_cast<int>(out.size()) < n)
+        out.push_back({10000, 10000, 10000, 10000});  // the near subtask's corner
     for (int64_t x = -10000; static_cast<int>(out.size()) < n; x += 20)
         out.push_back({x, -10000, x, -10000});
     d.shuffle(out);

@@ -45,8 +45,9 @@ KIT_BUILD_DIR=$build "$root/scripts/make-packages" "$out"
 echo "the packages as shipped:"
 check "no file names this machine's source or build folder" bash -c "! grep -rlF -e '$root' -e '$build' '$out'"
 KIT_BUILD_DIR=$build "$root/scripts/make-packages" "$work/again" >/dev/null
+# The invocation matrix holds the measured times, as a PDF the time it was made.
 check "a second run writes the same tests, sources and pages, byte for byte" \
-    diff -r -x '*.zip' -x '*.pdf' "$out" "$work/again"
+    diff -r -x '*.zip' -x '*.pdf' -x invocations.html "$out" "$work/again"
 for task in "${tasks[@]}"; do
     pdf=$out/statements/$task/problem.pdf
     check "the $task statement holds its subtasks" bash -c "pdftotext '$pdf' - | grep -q Subtasks"

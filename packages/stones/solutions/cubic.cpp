@@ -1,6 +1,7 @@
-// Mistake: right, but the stones within each pair of stones are counted by a
-// scan over all stones, for every pair: N^3 steps in all, fast for small N,
-// some seconds at N = 1000, which every subtask but small holds.
+// Mistake: right, but for every pair of stones the stones within each and
+// within both are marked and counted afresh, by scans over all stones: N^3
+// steps in all, fast for small N, seconds at N = 1000, which every subtask
+// but small holds.
 // Passes: small.
 // Verdicts: TLE.
 // Score: 20.
@@ -41,14 +42,17 @@ struct Inner {
     static size_t rank(const std::vector<i64>& v, i64 x) { return size_t(std::lower_bound(v.begin(), v.end(), x) - v.begin()); }
     i64& at(size_t a, size_t b) { return sum[a * width + b]; }
     // The gains of the stones whose interval lies in [lo, hi].
-    // Counted afresh at every call: a scan over all stones.
+    // Counted afresh at every call: the stones within marked in a fresh list, then their gains added.
     const std::vector<Stone>* all = nullptr;
     i64 operator()(i64 lo, i64 hi)
     {
+        std::vector<char> marked(all->size());
+        for (size_t e = 0; e < all->size(); ++e)
+            marked[e] = lo <= (*all)[e].left() && (*all)[e].right() <= hi;
         i64 total = 0;
-        for (const Stone& e : *all)
-            if (lo <= e.left() && e.right() <= hi)
-                total += e.g;
+        for (size_t e = 0; e < all->size(); ++e)
+            if (marked[e])
+                total += (*all)[e].g;
         return total;
     }
 };
