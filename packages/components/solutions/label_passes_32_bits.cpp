@@ -1,0 +1,69 @@
+// Mistake: two at once: labels spread one contact per pass over all pairs
+// (seconds for a path of 1000 segments, which every subtask allows), and the
+// cross products are taken in 32 bits, which wrap beyond coordinates of
+// about +-16383 (crossing and full allow them). It fails with either verdict,
+// whichever a judge meets first.
+// Passes: none.
+// Verdicts: WA, TLE.
+// Score: 0.
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <vector>
+
+struct Segment {
+    int64_t x1, y1, x2, y2;
+};
+
+// The wrap spelt out (unsigned arithmetic, then back to signed): the same
+// wrong result on every compiler.
+int side(const Segment& s, int64_t x, int64_t y)
+{
+    uint32_t c = static_cast<uint32_t>(s.x2 - s.x1) * static_cast<uint32_t>(y - s.y1) -
+                 static_cast<uint32_t>(s.y2 - s.y1) * static_cast<uint32_t>(x - s.x1);
+    int32_t v = static_cast<int32_t>(c);
+    return (v > 0) - (v < 0);
+}
+
+bool overlap(int64_t a1, int64_t a2, int64_t b1, int64_t b2)
+{
+    return std::max(std::min(a1, a2), std::min(b1, b2)) <= std::min(std::max(a1, a2), std::max(b1, b2));
+}
+
+bool touch(const Segment& a, const Segment& b)
+{
+    return overlap(a.x1, a.x2, b.x1, b.x2) && overlap(a.y1, a.y2, b.y1, b.y2) &&
+           side(a, b.x1, b.y1) * side(a, b.x2, b.y2) <= 0 && side(b, a.x1, a.y1) * side(b, a.x2, a.y2) <= 0;
+}
+
+int find(std::vector<int>& up, int i) { return up[i] == i ? i : up[i] = find(up, up[i]); }
+
+int main()
+{
+    int n;
+    std::cin >> n;
+    std::vector<Segment> s(static_cast<size_t>(n));
+    for (Segment& x : s)
+        std::cin >> x.x1 >> x.y1 >> x.x2 >> x.y2;
+    std::vector<int> up(s.size());
+    for (int i = 0; i < n; ++i)
+        up[i] = i;
+    // Each pass gives every segment the least label of the segments it touches, from the labels
+    // of the pass before, until none changes: as many passes as the longest path of contacts.
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::vector<int> next = up;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                if (touch(s[i], s[j]) && up[j] < next[i])
+                    next[i] = up[j], changed = true;
+        up = next;
+    }
+    std::vector<int> roots;
+    for (int i = 0; i < n; ++i)
+        if (find(up, i) == i)
+            roots.push_back(i);
+    std::cout << roots.size() << "\n";
+    for (int r : roots)
+        std::cout << s[r].x1 << " " << s[r].y1 << "\n";
+}
