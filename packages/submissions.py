@@ -20,8 +20,7 @@ import catalogue  # noqa: E402
 def first_failure(row, names, allowed):
     """The verdict of the first test, in problemtools' order, whose verdict is one of ALLOWED."""
     def order(k):  # data/sample before data/secret, each by file name
-        sample = names[k].startswith('sample-')
-        return (not sample, (names[k][len('sample-'):] if sample else names[k]) + '.in')
+        return (not names[k].startswith('sample-'), names[k] + '.in')
     for k in sorted(range(len(names)), key=order):
         if row['cells'][k][0] in allowed:
             return row['cells'][k][0]
