@@ -87,5 +87,7 @@ def read(task, path):
     return Solution(path, text.strip(), passes, verdicts, score)
 
 
-def catalogue(task):
-    return [read(task, p) for p in sorted((ROOT / 'packages' / task / 'solutions').glob('*.cpp'))]
+def catalogue(task, folder=None):
+    """The solutions of packages/<task>/solutions, or of FOLDER."""
+    folder = Path(folder) if folder else ROOT / 'packages' / task / 'solutions'
+    return [read(task, p) for p in sorted(folder.glob('*.cpp'))]

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""invocations.py run TASK BIN TESTS TIME_LIMIT JSON: the invocation matrix of one task
+"""invocations.py run TASK BIN TESTS TIME_LIMIT JSON [SOLUTIONS]: the invocation matrix of one task
 (invocations.py summary JSON...: a line on each).
 
-Compiles every solution of packages/TASK/solutions (the headers say what each
-must get, catalogue.py) and runs it on every test TESTS/NN.in, each run
-limited to TIME_LIMIT seconds of processor time, judged by the task's own
-checker (BIN/TASK_testlib: AC, WA, PE); a run over the limit is TLE, one that
+Compiles every solution of packages/TASK/solutions, or of the folder
+SOLUTIONS (the headers say what each must get, catalogue.py), and runs it
+on every test TESTS/NN.in, each run limited to TIME_LIMIT seconds of
+processor time, judged by the task's own checker (BIN/TASK_testlib: AC, WA, PE); a run over the limit is TLE, one that
 ends by a signal or exit code other than 0 is RE. Writes the verdicts and
 times to JSON, says on standard error every solution whose verdicts or
 subtask scores differ from its header, and exits 1 then.
@@ -104,10 +104,10 @@ def judge_row(solution, cells, groups):
     return scores, faults
 
 
-def run(task, bin_dir, tests_dir, seconds, out_json):
+def run(task, bin_dir, tests_dir, seconds, out_json, folder=None):
     tests_dir, bin_dir = Path(tests_dir), Path(bin_dir)
     names, groups = subtask_of_tests(tests_dir)
-    solutions = catalogue.catalogue(task)
+    solutions = catalogue.catalogue(task, folder)
     checker = bin_dir / f'{task}_testlib'
     with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor(WORKERS) as pool:
         scratch = Path(scratch)
@@ -149,6 +149,6 @@ def summary(paths):
 if __name__ == '__main__':
     if len(sys.argv) > 2 and sys.argv[1] == 'summary':
         sys.exit(summary(sys.argv[2:]))
-    if len(sys.argv) != 7 or sys.argv[1] != 'run':
-        sys.exit('usage: invocations.py run TASK BIN TESTS TIME_LIMIT JSON | summary JSON...')
-    sys.exit(run(sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5]), sys.argv[6]))
+    if len(sys.argv) not in (7, 8) or sys.argv[1] != 'run':
+        sys.exit('usage: invocations.py run TASK BIN TESTS TIME_LIMIT JSON [SOLUTIONS] | summary JSON...')
+    sys.exit(run(sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5]), sys.argv[6], *sys.argv[7:]))

@@ -4,7 +4,8 @@
 # package with all its parts; CMS's own loader, checker step and scoring
 # (the CMS client) load, check and judge each CMS and Polygon folder;
 # check_cms.py and subtasks.py hold the CMS folders to CMS's rules for a
-# checker and each test to its subtask's constraint.
+# checker and each test to its subtask's constraint; drift.py shows that
+# make-packages' own checks stop a solution or a test set that drifts.
 #
 #   tests/packages/run.sh [NATIVE_BUILD_DIR]
 #
@@ -58,6 +59,8 @@ for task in "${tasks[@]}"; do
 done
 "$python" "$here/check_cms.py" "$out/cms/stones" "$out/cms/components" || failed=1
 "$python" "$here/subtasks.py" "$out/cms/stones" "$out/cms/components" || failed=1
+echo "make-packages' own checks on a drifted solution and test set:"
+"$python" "$here/drift.py" "$out" "$build/bin" || failed=1
 
 # verifyproblem, every part, both packages at once: each in a folder of its
 # own, since the statement's LaTeX class is written beside the package.
