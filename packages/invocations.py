@@ -49,10 +49,9 @@ def run_once(exe, test, answer, checker, seconds, scratch):
         start = time.monotonic()
         child = subprocess.Popen([str(exe)], stdin=stdin, stdout=stdout, stderr=subprocess.DEVNULL,
                                  preexec_fn=limit(seconds))
-        try:
-            _, status, usage = os.wait4(child.pid, 0) if wall_wait(child, 4 * seconds + 2) else (0, 0, None)
-        finally:
-            child.returncode = 0
+        # Reaped here, by wait4 for its processor time; Popen must not wait for it again.
+        _, status, usage = os.wait4(child.pid, 0) if wall_wait(child, 4 * seconds + 2) else (0, 0, None)
+        child.returncode = status
     if usage is None:
         return 'TLE', round(time.monotonic() - start, 3)
     cpu = usage.ru_utime + usage.ru_stime
