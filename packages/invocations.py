@@ -106,7 +106,10 @@ def judge_row(solution, cells, groups):
 def run(task, bin_dir, tests_dir, seconds, out_json, folder=None):
     tests_dir, bin_dir = Path(tests_dir), Path(bin_dir)
     names, groups = subtask_of_tests(tests_dir)
-    solutions = catalogue.catalogue(task, folder)
+    try:
+        solutions = catalogue.catalogue(task, folder)
+    except ValueError as e:
+        raise SystemExit(f'invocations: {task}: {e}')
     checker = bin_dir / f'{task}_testlib'
     with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor(WORKERS) as pool:
         scratch = Path(scratch)
