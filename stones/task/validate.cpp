@@ -10,9 +10,11 @@
 // validator_main.h): n-min, n-max (N = 0, 1000), radius-min, radius-max (0,
 // 46340), end-min, end-max (an end at -2^31 + 1, 2^31 - 1), gains-max,
 // gains-min (the positive gains add up to 2^31 - 1, the negative ones to
-// -2^31), value-min (a stone's inner gains less its radius squared at -2^31).
+// -2^31), value-min (a stone's inner gains less its radius squared at -2^31),
+// and the shapes the statement names: nested, equal, touching, overlap.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "stones_input.h"
@@ -43,7 +45,27 @@ struct StonesLimits {
         add(positive == INT32_MAX, "gains-max");
         add(negative == INT32_MIN, "gains-min");
         add(value_min(s), "value-min");
+        shapes(s, out);
         return out;
+    }
+    // The shapes the statement names, each where two stones first show it:
+    // one within another (nested), the same interval (equal), end to end
+    // (touching), overlapping without either within the other (overlap).
+    static void shapes(const std::vector<InputStone>& s, std::vector<const char*>& out)
+    {
+        bool nested = false, equal = false, touching = false, overlap = false;
+        for (const InputStone& a : s)
+            for (const InputStone& b : s) {
+                bool same = a.left() == b.left() && a.right() == b.right();
+                equal |= &a != &b && same;
+                nested |= !same && b.left() <= a.left() && a.right() <= b.right();
+                touching |= &a != &b && a.right() == b.left();
+                overlap |= a.left() < b.left() && b.left() < a.right() && a.right() < b.right();
+            }
+        for (auto [reached, name] : {std::pair{nested, "nested"}, {equal, "equal"}, {touching, "touching"},
+                                     {overlap, "overlap"}})
+            if (reached)
+                out.push_back(name);
     }
     // Some stone's inner gains less its radius squared at the smallest allowed.
     static bool value_min(const std::vector<InputStone>& s)

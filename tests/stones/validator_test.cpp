@@ -107,6 +107,11 @@ TEST(StonesValidator, LimitsReached)
          "n=3\nradius-min\ngains-max\ngains-min\nvalue-min\n"},
         {"a stone's value alone at the limit", "1\n0 1 -2147483647\n", "n=1\nvalue-min\n"},
         {"a value a step inside", "1\n0 1 -2147483646\n", "n=1\n"},
+        {"one within another", "2\n0 5 1\n1 2 1\n", "n=2\nnested\n"},
+        {"the same interval", "2\n0 5 1\n0 5 1\n", "n=2\nequal\n"},
+        {"end to end", "2\n0 5 1\n10 5 1\n", "n=2\ntouching\n"},
+        {"overlapping", "2\n0 5 1\n9 5 1\n", "n=2\noverlap\n"},
+        {"a gap between", "2\n0 5 1\n11 5 1\n", "n=2\n"},
         {"invalid", "1\n0 46341 0\n", ""},
     };
     for (const Case& c : cases) {
