@@ -198,7 +198,7 @@ std::vector<Segment> lines(Draw& d, int n)
     return out;
 }
 
-// nearmiss: long parallel segments, each with a short one that starts one
+// nearmiss: long segments (some crossing), each with a short one that starts one
 // unit of cross product beside it (a*y - b*x = 1 for the long one's
 // direction (a, b)) and leads away: apart, but in products near 2^27,
 // which a float rounds so that the start may seem on the line. Points of
