@@ -30,10 +30,20 @@ bool overlap(int64_t a1, int64_t a2, int64_t b1, int64_t b2)
     return std::max(std::min(a1, a2), std::min(b1, b2)) <= std::min(std::max(a1, a2), std::max(b1, b2));
 }
 
+// (x, y), on the line of s, lies within s's box.
+bool on(const Segment& s, int64_t x, int64_t y)
+{
+    return overlap(s.x1, s.x2, x, x) && overlap(s.y1, s.y2, y, y);
+}
+
+// The textbook test: the four turns first, then the cases on one line.
 bool touch(const Segment& a, const Segment& b)
 {
-    return overlap(a.x1, a.x2, b.x1, b.x2) && overlap(a.y1, a.y2, b.y1, b.y2) &&
-           side(a, b.x1, b.y1) * side(a, b.x2, b.y2) <= 0 && side(b, a.x1, a.y1) * side(b, a.x2, a.y2) <= 0;
+    int d1 = side(a, b.x1, b.y1), d2 = side(a, b.x2, b.y2), d3 = side(b, a.x1, a.y1), d4 = side(b, a.x2, a.y2);
+    if (d1 * d2 < 0 && d3 * d4 < 0)
+        return true;
+    return (d1 == 0 && on(a, b.x1, b.y1)) || (d2 == 0 && on(a, b.x2, b.y2)) || (d3 == 0 && on(b, a.x1, a.y1)) ||
+           (d4 == 0 && on(b, a.x2, a.y2));
 }
 
 int find(std::vector<int>& up, int i) { return up[i] == i ? i : up[i] = find(up, up[i]); }
