@@ -3,7 +3,7 @@
 
 Writes DIR/problem.xml for the tests DIR/tests/NN and NN.a, the checker
 files/check.cpp, the statement and the solutions in DIR/solutions (TASK.cpp
-the main one, every other one wrong), and DIR/files/cms_conf.py, which
+the main one, every other one tagged by its header, catalogue.py), and DIR/files/cms_conf.py, which
 gives CMS's polygon loader the same subtasks as the italy_yaml folder.
 SUBTASKS holds one line per subtask, "POINTS COUNT KEY TEXT", the examples
 first: Polygon's groups, each scored only when all its tests pass.
@@ -11,6 +11,9 @@ first: Polygon's groups, each scored only when all its tests pass.
 import sys
 from pathlib import Path
 from xml.sax.saxutils import quoteattr
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import catalogue  # noqa: E402
 
 
 def subtasks(path):
@@ -41,8 +44,9 @@ def main():
     solutions = [f'      <solution tag="main">\n        <source path="solutions/{task}.cpp" type="cpp.g++17"/>\n'
                  f'      </solution>']
     for s in sorted((out / 'solutions').glob('*.cpp')):
-        if s.name != f'{task}.cpp':
-            solutions.append(f'      <solution tag="wrong-answer">\n        <source path="solutions/{s.name}" '
+        if s.name != f'{task}.cpp':  # the catalogue's: tagged by their headers
+            tag = catalogue.read(task, s).polygon_tag()
+            solutions.append(f'      <solution tag="{tag}">\n        <source path="solutions/{s.name}" '
                              f'type="cpp.g++17"/>\n      </solution>')
     checker = ('    <checker type="testlib">\n      <source path="files/check.cpp" type="cpp.g++17"/>\n'
                '      <copy path="check.cpp"/>\n    </checker>\n') if (out / 'files/check.cpp').exists() else ''

@@ -159,6 +159,73 @@ std::vector<Segment> parallel(Draw& d, int n)
     return out;
 }
 
+// zigzag: one path of N segments, each crossing the next at one point that
+// is an endpoint of neither and touching no other: the longest path of
+// contacts there can be, within 10000 of the origin.
+std::vector<Segment> zigzag(Draw& d, int n)
+{
+    std::vector<Segment> out;
+    for (int64_t i = 0; i < n; ++i) {
+        int64_t x = -10000 + 19 * i;
+        out.push_back(i % 2 == 0 ? Segment{x, 0, x + 25, 100} : Segment{x + 25, 0, x, 100});
+    }
+    // One end of the path first, the rest shuffled: a label spread from the
+    // first segment has the whole path to go.
+    if (!out.empty()) {
+        Segment first = out.front();
+        out.erase(out.begin());
+        d.shuffle(out);
+        out.insert(out.begin(), first);
+    }
+    return out;
+}
+
+// lines: pieces of horizontal lines with gaps of a unit or more between
+// them, and points of length zero between the lines: nothing touches.
+std::vector<Segment> lines(Draw& d, int n)
+{
+    std::vector<Segment> out;
+    for (int64_t y = -9000; static_cast<int>(out.size()) < n && y <= 9000; y += 100) {
+        for (int64_t x = -9000; static_cast<int>(out.size()) < n && x < 9000;) {
+            int64_t length = d(0, 40);
+            out.push_back({x, y, x + length, y});
+            if (d(0, 3) == 0 && static_cast<int>(out.size()) < n)
+                out.push_back({x, y + 50, x, y + 50});
+            x += length + d(1, 3);
+        }
+    }
+    d.shuffle(out);
+    return out;
+}
+
+// nearmiss: long segments (some crossing), each with a short one that starts one
+// unit of cross product beside it (a*y - b*x = 1 for the long one's
+// direction (a, b)) and leads away: apart, but in products near 2^27,
+// which a float rounds so that the start may seem on the line. Points of
+// length zero, one at (10000, 10000) and the rest below, fill the rest.
+std::vector<Segment> nearmiss(Draw& d, int n)
+{
+    std::vector<Segment> out;
+    for (int64_t k = 0; k < 40 && static_cast<int>(out.size()) + 1 < n; ++k) {
+        int64_t a = d(15000, 18000), b = d(8000, 10000), x = 0, y = 0;
+        for (x = a / 3; x < a; ++x)  // a point one unit to the left of (a, b), far along it
+            if ((1 + b * x) % a == 0)
+                break;
+        y = (1 + b * x) / a;
+        if (x == a)
+            continue;
+        int64_t y0 = -9000 + 60 * k;
+        out.push_back({-9000, y0, -9000 + a, y0 + b});
+        out.push_back({-9000 + x, y0 + y, -9000 + x - 1, y0 + y + 1});
+    }
+    if (static_cast<int>(out.size()) < n)
+        out.push_back({10000, 10000, 10000, 10000});  // the near subtask's corner
+    for (int64_t x = -10000; static_cast<int>(out.size()) < n; x += 20)
+        out.push_back({x, -10000, x, -10000});
+    d.shuffle(out);
+    return out;
+}
+
 const std::map<std::string, Shape> shapes = {
     {"tiny", [](Draw& d, int n) { return grid(d, n, 4); }},
     {"random", [](Draw& d, int n) { return grid(d, n, 12); }},
@@ -171,6 +238,9 @@ const std::map<std::string, Shape> shapes = {
     {"parallel", parallel},
     {"wrap", wrap},
     {"general", general},
+    {"zigzag", zigzag},
+    {"lines", lines},
+    {"nearmiss", nearmiss},
 };
 
 }  // namespace

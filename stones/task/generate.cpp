@@ -152,6 +152,61 @@ std::vector<Stone> limits(Draw& d, int n)
     return out;
 }
 
+// fill: small stones apart, from 10^9 on, up to N stones, the last one
+// taking the positive gains up to the largest sum allowed; shuffled.
+void fill(Draw& d, std::vector<Stone>& out, int n)
+{
+    int64_t positive = 0;
+    for (const Stone& s : out)
+        positive += std::max<int64_t>(s.gain, 0);
+    for (int64_t at = 1000000000; static_cast<int>(out.size()) + 1 < n; at += 100) {
+        int64_t r = d(0, 20);
+        out.push_back({at, r, r * r + d(-30, 30) * (r > 5)});
+        positive += out.back().gain;
+    }
+    if (static_cast<int>(out.size()) < n)
+        out.push_back({1500000000, 0, INT32_MAX - positive});
+    out.resize(static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(out.size()))));
+    d.shuffle(out);
+}
+
+// overlap: pairs of big stones overlapping by more than 46340, so that the
+// overlap's square needs more than 32 bits and the quarter values near 2^33
+// more than a float's 24 bits: in one pair the join pays by a quarter's few
+// units only through the discount d^2/4, in the other it loses by as few.
+// The pairs reach the range's edges; small stones apart fill the rest, with
+// the largest radius, the smallest gain sum and the largest one reached.
+std::vector<Stone> overlap(Draw& d, int n)
+{
+    const int64_t max = INT32_MAX;
+    auto pair = [&](std::vector<Stone>& out, int64_t left, int64_t r, int64_t overlap, int64_t edge) {
+        int64_t cost = r * r - overlap * overlap / 4;  // overlap is even: whole
+        out.push_back({left + r, r, r * r});
+        out.push_back({left + 2 * r - overlap + r, r, cost + edge});
+    };
+    std::vector<Stone> out;
+    pair(out, -max, 30000, 59000 + 2 * d(0, 100), 5);  // joins by 5
+    int64_t lose = 47000 + 2 * d(0, 100);
+    pair(out, max - 4 * 24000 + lose, 24000, lose, -5);  // loses by 5
+    out.push_back({0, 46340, 0});
+    out.push_back({1000000, 0, INT32_MIN});
+    fill(d, out, n);
+    return out;
+}
+
+// far: stones apart at both edges of the range, whose values in quarters
+// wrap 32 bits in a sum and lose their last units in a float: one is worth
+// a single unit more than its radius squared near 2^30, two of radius 0 are
+// worth 5*10^8 each, and one takes the smallest sum allowed.
+std::vector<Stone> far(Draw& d, int n)
+{
+    const int64_t max = INT32_MAX, min = INT32_MIN, r = 46340;
+    std::vector<Stone> out{{min + 1 + r, r, 0}, {max - r, r, 0}, {0, 30000, 900000001}, {-100000, 0, min},
+                           {100000, 0, 500000000}, {200000, 0, 500000000}};
+    fill(d, out, n);
+    return out;
+}
+
 const std::map<std::string, Shape> shapes = {
     {"random", [](Draw& d, int n) { return mixed(d, n, 40, 6, 30); }},
     {"wide", [](Draw& d, int n) { return mixed(d, n, 100000000, 10000, 1000000); }},
@@ -162,6 +217,8 @@ const std::map<std::string, Shape> shapes = {
     {"limits", limits},
     {"shared", shared},
     {"apart", apart},
+    {"overlap", overlap},
+    {"far", far},
 };
 
 }  // namespace

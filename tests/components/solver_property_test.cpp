@@ -59,7 +59,7 @@ TEST(SolverProperty, CheckerSaysKorrasOnGeneratedInputs)
 {
     expect_generated_accepted("components",
                               {"tiny", "random", "wide", "collinear", "crossing", "chain", "apart", "extremes", "parallel", "wrap",
-                               "general"},
+                               "general", "zigzag", "lines", "nearmiss"},
                               {0, 1, 2, 7, 60, 1000}, 4, "Korras\r\n");
 }
 

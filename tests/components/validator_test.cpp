@@ -61,4 +61,34 @@ TEST(ComponentsValidator, LargestInput)
     EXPECT_EQ(run_tool_messages("components_validate", input + "0 0 1 1\n").out, "line 1002: text after the last line\n");
 }
 
+// --limits: the statistics a test plan is held to, each limit at its very
+// value and one step inside it; an invalid input says no statistics.
+TEST(ComponentsValidator, LimitsReached)
+{
+    struct Case {
+        const char* name;
+        std::string input, out;
+    };
+    const Case cases[] = {
+        {"no segments", "0\n", "n=0\nn-min\n"},
+        {"inside every limit", "1\n0 0 1 1\n", "n=1\n"},
+        {"the range's edges", "1\n-32768 0 32767 0\n", "n=1\ncoordinate-min\ncoordinate-max\n"},
+        {"a step inside them", "1\n-32767 0 32766 0\n", "n=1\n"},
+        {"the near subtask's edges", "1\n-10000 5 7 10000\n", "n=1\nnear-min\nnear-max\n"},
+        {"beyond the near edges", "1\n-10001 5 7 10001\n", "n=1\n"},
+        {"a segment of length zero", "2\n3 3 3 3\n0 0 1 1\n", "n=2\nzero-length\n"},
+        {"crossing", "2\n0 0 2 2\n0 2 2 0\n", "n=2\ncrossing\n"},
+        {"an end on the other", "2\n0 0 4 0\n2 0 2 3\n", "n=2\nend-on\n"},
+        {"end to end", "2\n0 0 4 0\n4 0 4 3\n", "n=2\nend-to-end\n"},
+        {"overlapping on one line", "2\n0 0 4 0\n2 0 6 0\n", "n=2\nend-on\noverlap\n"},
+        {"on one line, one point in common", "2\n0 0 4 0\n4 0 6 0\n", "n=2\nend-to-end\n"},
+        {"on one line, apart", "2\n0 0 4 0\n5 0 6 0\n", "n=2\n"},
+        {"invalid", "1\n0 0 32768 0\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run_tool("components_validate", c.input, {"--limits"}).out, c.out);
+    }
+}
+
 }  // namespace

@@ -8,6 +8,9 @@
 #   picture taken away, so the count can fail), and a screenshot of it is
 #   not blank;
 # - each picture's caption gives its test number, in the packages' order;
+# - Chromium opens invocations.html: a row for every catalogue solution,
+#   each with a verdict and a time for every test, none marked as differing
+#   from its header (matrix_check.py), and its screenshot is not blank;
 # - problem2pdf and problem2html render each statement with its figure: an
 #   image in the PDF, an <img> whose file is there in the HTML; and Chromium
 #   typesets the packages' HTML statement's formulas without a network.
@@ -81,6 +84,11 @@ rm "$(find "$work/broken" -name '*.svg' | sort | head -1)"
 check "a missing picture is counted as broken" test "$(loaded_count "$work/broken")" = "$pictures 1"
 browser --hide-scrollbars --window-size=1280,2000 --screenshot="$work/gallery.png" "file://$gallery/index.html" >/dev/null
 check "the screenshot is not blank" /usr/bin/python3 "$here/png_check.py" "$work/gallery.png"
+echo "the invocation matrix:"
+browser --dump-dom "file://$gallery/invocations.html" >"$work/matrix.html"
+/usr/bin/python3 "$here/matrix_check.py" "$work/out" <"$work/matrix.html" || failed=1
+browser --hide-scrollbars --window-size=1600,3000 --screenshot="$work/matrix.png" "file://$gallery/invocations.html" >/dev/null
+check "its screenshot is not blank" /usr/bin/python3 "$here/png_check.py" "$work/matrix.png"
 
 # numbers_in_order TASK: the captions' test numbers are 01, 02, ... as the tests run.
 numbers_in_order() {

@@ -8,8 +8,10 @@ OUT_DIR/polygon/<task>, CMS's polygon loader), the CMS client must
   of 100, the examples alone public in italy_yaml, every test in Polygon's;
 - `check`: give 1.0 for every packaged answer, and 0.0 with the checker's
   own text for a garbage output;
-- `judge`: score the reference solution 100 and each wrong solution at the
-  points of exactly the subtasks its first comment says it passes.
+- `judge`: score the reference solution 100 and each catalogue solution
+  (packages/<task>/solutions, catalogue.py) at the points of exactly the
+  subtasks its header says it passes (on the Polygon folder, those that end
+  within the time limit).
 The runs go in parallel; each prints one line, ok or FAILED.
 """
 import ast
@@ -21,6 +23,8 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / 'packages'))
+import catalogue  # noqa: E402
 LANGUAGE = 'C++17 / g++'  # the oldest standard the sources need
 failures = []
 
@@ -37,23 +41,6 @@ def run(client, *args):
     return p.returncode, p.stdout + p.stderr
 
 
-def subtasks(task):
-    """[(points, key)] of packages/<task>/tests.txt, the examples first."""
-    out = [(0, 'samples')]
-    for line in (ROOT / 'packages' / task / 'tests.txt').read_text().splitlines():
-        if line.startswith('subtask '):
-            _, points, key = line.split()[:3]
-            out.append((int(points), key))
-    return out
-
-
-def expected_ranking(task, source):
-    text = source.read_text()
-    m = re.search(r'^// Subtasks it passes: (.*)\.$', text, re.M)
-    passed = set(m.group(1).split(', ')) if m else set()
-    return [str(p) if k in passed else '0' for p, k in subtasks(task)]
-
-
 class Folder:
     def __init__(self, kind, task, path):
         self.kind, self.task, self.path = kind, task, path
@@ -65,7 +52,9 @@ class Folder:
             self.answers = sorted(p for p in path.glob('tests/*.a'))
             self.reference = path / 'solutions' / f'{task}.cpp'
             self.loader = 'polygon_task'
-        self.wrong = sorted((ROOT / 'packages' / task / 'wrong_answer').glob('*.cpp'))
+        # Every catalogue solution on the italy_yaml folder; on the Polygon one, those
+        # that end within the time limit, which is what that loader changes.
+        self.solutions = [s for s in catalogue.catalogue(task) if kind == 'cms' or 'TLE' not in s.verdicts]
 
     def name(self):
         return f'{self.kind}/{self.task}'
@@ -132,10 +121,10 @@ def main():
         for f in folders:
             jobs.append(pool.submit(info, client, f))
             jobs.append(pool.submit(check_garbage, client, f, Path(scratch)))
-            full = ['0'] + [str(p) for p, _ in subtasks(f.task)[1:]]
+            full = ['0'] + [str(p) for p, _ in catalogue.subtasks(f.task)[1:]]
             jobs.append(pool.submit(judge, client, f, f.reference, full))
-            for w in f.wrong:
-                jobs.append(pool.submit(judge, client, f, w, expected_ranking(f.task, w)))
+            for s in f.solutions:
+                jobs.append(pool.submit(judge, client, f, s.path, s.ranking(f.task)))
         for f in folders:
             check_all(client, f, pool)
         for j in jobs:

@@ -6,7 +6,8 @@
 # check_cms.py and subtasks.py hold the CMS folders to CMS's rules for a
 # checker and each test to its subtask's constraint; layout.py holds the
 # zips to what problem.xml names, the tests to one order, the statements to
-# the limits.
+# the limits; drift.py shows that make-packages' own checks stop a solution
+# or a test set that drifts.
 #
 #   tests/packages/run.sh [NATIVE_BUILD_DIR]
 #
@@ -48,8 +49,9 @@ KIT_BUILD_DIR=$build "$root/scripts/make-packages" "$out"
 echo "the packages as shipped:"
 check "no file names this machine's source or build folder" bash -c "! grep -rlF -e '$root' -e '$build' '$out'"
 KIT_BUILD_DIR=$build "$root/scripts/make-packages" "$work/again" >/dev/null
+# The invocation matrix holds the measured times, as a PDF the time it was made.
 check "a second run writes the same tests, sources and pages, byte for byte" \
-    diff -r -x '*.zip' -x '*.pdf' "$out" "$work/again"
+    diff -r -x '*.zip' -x '*.pdf' -x invocations.html "$out" "$work/again"
 for task in "${tasks[@]}"; do
     pdf=$out/statements/$task/problem.pdf
     check "the $task statement holds its subtasks" bash -c "pdftotext '$pdf' - | grep -q Subtasks"
@@ -61,6 +63,8 @@ done
 "$python" "$here/check_cms.py" "$out/cms/stones" "$out/cms/components" || failed=1
 "$python" "$here/subtasks.py" "$out/cms/stones" "$out/cms/components" || failed=1
 "$python" "$here/layout.py" "$out" "${tasks[@]}" || failed=1
+echo "make-packages' own checks on a drifted solution and test set:"
+"$python" "$here/drift.py" "$out" "$build/bin" || failed=1
 
 # verifyproblem, every part, both packages at once: each in a folder of its
 # own, since the statement's LaTeX class is written beside the package.
@@ -87,12 +91,16 @@ for task in "${tasks[@]}"; do
     check "it finds no error" grep -q "^$task tested: 0 errors" "$log"
     check "verifyproblem exits 0" test "$(cat "$work/$task.status")" = 0
     check "it renders the statement" grep -qE "Checking statement" "$log"
-    for sub in "$problem"/submissions/accepted/*; do
-        check "$(basename "$sub") is accepted" grep -qE "AC submission $(basename "$sub") .*OK: AC" "$log"
+    # Every submission gets its folder's verdict.
+    for folder in accepted:AC wrong_answer:WA time_limit_exceeded:TLE run_time_error:RTE; do
+        for sub in "$problem/submissions/${folder%%:*}"/*; do
+            [[ -e $sub ]] || continue
+            v=${folder#*:}
+            check "$(basename "$sub") gets $v" grep -qE "$v submission $(basename "$sub") .*OK: $v" "$log"
+        done
     done
-    for sub in "$problem"/submissions/wrong_answer/*; do
-        check "$(basename "$sub") gets WA" grep -qE "WA submission $(basename "$sub") .*OK: WA" "$log"
-    done
+    check "every catalogue solution is among the submissions" test \
+        "$(ls "$problem"/submissions/*/*.cpp | wc -l)" = "$(ls "$root/packages/$task"/solutions/*.cpp | wc -l)"
     grep -E 'submission|tested|ERROR|WARNING' "$log" | sed 's/^/    /'
 done
 

@@ -77,7 +77,7 @@ TEST(SolverProperty, BestAnswerIsWorthTheOptimum)
 // to the largest size, validated, solved, and checked.
 TEST(SolverProperty, CheckerSaysOkOnGeneratedInputs)
 {
-    expect_generated_accepted("stones", {"random", "wide", "chain", "nested", "touching", "equal", "limits", "shared", "apart"},
+    expect_generated_accepted("stones", {"random", "wide", "chain", "nested", "touching", "equal", "limits", "shared", "apart", "overlap", "far"},
                               {0, 1, 2, 5, 40, 1000}, 5, "v\x84ljundafaili lugemine...\r\n...loetud\r\nOK\r\n");
 }
 

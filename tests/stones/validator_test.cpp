@@ -88,4 +88,41 @@ TEST(StonesValidator, LargestInput)
     EXPECT_EQ(run_tool_messages("stones_validate", input + "0 4 7\n").out, "line 1002: text after the last line\n");
 }
 
+// --limits: the statistics a test plan is held to, each limit at its very
+// value and one step inside it; an invalid input says no statistics.
+TEST(StonesValidator, LimitsReached)
+{
+    struct Case {
+        const char* name;
+        std::string input, out;
+    };
+    const Case cases[] = {
+        {"no stones", "0\n", "n=0\nn-min\n"},
+        {"inside every limit", "1\n0 1 5\n", "n=1\n"},
+        {"radius 0 and 46340", "2\n0 0 1\n1000000 46340 0\n", "n=2\nradius-min\nradius-max\n"},
+        {"radius 46339", "1\n0 46339 0\n", "n=1\n"},
+        {"both ends at the edges", "2\n-2147483646 1 0\n2147483646 1 0\n", "n=2\nend-min\nend-max\n"},
+        {"ends a step inside", "2\n-2147483645 1 0\n2147483645 1 0\n", "n=2\n"},
+        {"gain sums at both limits", "3\n0 0 2147483646\n5 0 1\n9 0 -2147483648\n",
+         "n=3\nradius-min\ngains-max\ngains-min\nvalue-min\n"},
+        {"a stone's value alone at the limit", "1\n0 1 -2147483647\n", "n=1\nvalue-min\n"},
+        {"a value a step inside", "1\n0 1 -2147483646\n", "n=1\n"},
+        {"one within another", "2\n0 5 1\n1 2 1\n", "n=2\nnested\n"},
+        {"the same interval", "2\n0 5 1\n0 5 1\n", "n=2\nequal\n"},
+        {"end to end", "2\n0 5 1\n10 5 1\n", "n=2\ntouching\n"},
+        {"overlapping", "2\n0 5 1\n9 5 1\n", "n=2\noverlap\n"},
+        {"a gap between", "2\n0 5 1\n11 5 1\n", "n=2\n"},
+        {"invalid", "1\n0 46341 0\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run_tool("stones_validate", c.input, {"--limits"}).out, c.out);
+    }
+    std::string largest = "1000\n";
+    for (int i = 0; i < 1000; ++i)
+        largest += std::to_string(i * 10) + " 4 7\n";
+    EXPECT_EQ(run_tool("stones_validate", largest, {"--limits"}).out, "n=1000\nn-max\n");
+    EXPECT_EQ(run_tool("stones_validate", "0\n", {"--other"}).out, "");  // a judge's flag: the plain check
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
-// A plausible wrong solution: the right touch test, but its cross products
-// are taken in 32 bits. Beyond coordinates of about +-16383 they wrap, turn
-// their sign, and join or split segments wrongly.
-// Subtasks it passes: near.
+// Mistake: the right touch test, but its cross products are taken in 32
+// bits. Beyond coordinates of about +-16383 they wrap, turn their sign, and
+// join or split segments wrongly; only near keeps every coordinate within
+// 10000.
+// Passes: near.
+// Verdicts: WA.
+// Score: 30.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>

@@ -1,7 +1,9 @@
-// A plausible wrong solution: segments join only where they properly cross,
-// so segments that merely touch (an end on the other, end to end, or
-// overlapping along one line) stay apart.
-// Subtasks it passes: crossing.
+// Mistake: a segment of length zero is taken for no segment: alone, its component
+// is not named. Every subtask allows such a segment apart from all others.
+// Passes: none.
+// Verdicts: WA.
+// Score: 0.
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <vector>
@@ -16,9 +18,15 @@ int side(const Segment& s, int64_t x, int64_t y)
     return (c > 0) - (c < 0);
 }
 
-bool cross(const Segment& a, const Segment& b)
+bool overlap(int64_t a1, int64_t a2, int64_t b1, int64_t b2)
 {
-    return side(a, b.x1, b.y1) * side(a, b.x2, b.y2) < 0 && side(b, a.x1, a.y1) * side(b, a.x2, a.y2) < 0;
+    return std::max(std::min(a1, a2), std::min(b1, b2)) <= std::min(std::max(a1, a2), std::max(b1, b2));
+}
+
+bool touch(const Segment& a, const Segment& b)
+{
+    return overlap(a.x1, a.x2, b.x1, b.x2) && overlap(a.y1, a.y2, b.y1, b.y2) &&
+           side(a, b.x1, b.y1) * side(a, b.x2, b.y2) <= 0 && side(b, a.x1, a.y1) * side(b, a.x2, a.y2) <= 0;
 }
 
 int find(std::vector<int>& up, int i) { return up[i] == i ? i : up[i] = find(up, up[i]); }
@@ -35,11 +43,11 @@ int main()
         up[i] = i;
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
-            if (cross(s[i], s[j]))
+            if (touch(s[i], s[j]))
                 up[find(up, i)] = find(up, j);
     std::vector<int> roots;
     for (int i = 0; i < n; ++i)
-        if (find(up, i) == i)
+        if (find(up, i) == i && !(s[i].x1 == s[i].x2 && s[i].y1 == s[i].y2))
             roots.push_back(i);
     std::cout << roots.size() << "\n";
     for (int r : roots)

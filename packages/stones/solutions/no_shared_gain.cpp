@@ -1,7 +1,10 @@
-// A plausible wrong solution: the right chain search, but a stone lying
+// Mistake: a term counted twice: the right chain search, but a stone lying
 // within two neighbouring chain stones is paid for twice, because the gain
-// the two share is never taken off when one follows the other.
-// Subtasks it passes: apart, unnested.
+// the two share is never taken off when one follows the other. apart and
+// unnested have no stone within two others.
+// Passes: apart, unnested.
+// Verdicts: WA.
+// Score: 45.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>

@@ -1,8 +1,11 @@
-// A plausible wrong solution: stones taken greedily in order of falling
-// gain, each kept when it fits the chain so far (no nesting, no shared
-// centre) and its gain pays for its radius squared; listed with every stone
-// within them. It never weighs a join or a stone's inner gains.
-// Subtasks it passes: apart.
+// Mistake: a greedy: stones taken in order of falling gain, each kept when
+// it fits the chain so far (no nesting, no shared centre) and its gain pays
+// for its radius squared; listed with every stone within them. It never
+// weighs a join or a stone's inner gains, which only apart, with no shared
+// point, can do without.
+// Passes: apart.
+// Verdicts: WA.
+// Score: 20.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
