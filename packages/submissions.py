@@ -6,7 +6,8 @@ verdict its header gives (accepted, wrong_answer, time_limit_exceeded,
 run_time_error). A solution with mixed verdicts goes where problemtools'
 verifyproblem must place it, the verdict of its first failing test in the
 order problemtools runs them (the examples, then the secret tests, each by
-name), as the invocation matrix found it; its copy carries DOMjudge's
+name, which the number in front of each name makes the plan's order), as
+the invocation matrix found it; its copy carries DOMjudge's
 "@EXPECTED_RESULTS@:" line with every verdict it may get.
 """
 import json
@@ -19,9 +20,10 @@ import catalogue  # noqa: E402
 
 def first_failure(row, names, allowed):
     """The verdict of the first test, in problemtools' order, whose verdict is one of ALLOWED."""
-    def order(k):  # data/sample before data/secret, each by file name
-        return (not names[k].startswith('sample-'), names[k] + '.in')
-    for k in sorted(range(len(names)), key=order):
+    # The packages name test k "NN-<name>" with NN = k + 1 and the examples
+    # first, so problemtools' order (data/sample, then data/secret, each by
+    # file name) is the plan's.
+    for k in range(len(names)):
         if row['cells'][k][0] in allowed:
             return row['cells'][k][0]
     raise SystemExit(f'submissions: {row["name"]} fails no test')
