@@ -61,6 +61,7 @@ done
 "$python" "$here/check_cms.py" "$out/cms/stones" "$out/cms/components" || failed=1
 "$python" "$here/subtasks.py" "$out/cms/stones" "$out/cms/components" || failed=1
 "$python" "$here/layout.py" "$out" "${tasks[@]}" || failed=1
+"$python" "$here/figure.py" "$out" "$build/bin" "${tasks[@]}" || failed=1
 
 # verifyproblem, every part, both packages at once: each in a folder of its
 # own, since the statement's LaTeX class is written beside the package.
