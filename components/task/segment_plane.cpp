@@ -52,13 +52,11 @@ Spans ranges(const ComponentsView& view, bool of_x, const Box& segments)
 void cut_mark(Svg& svg, double x, double y, bool upright)
 {
     Style grey{"none", "#888", 1};
-    if (upright) {
-        svg.rect(x - 5, y - 5, 10, 10, Style{"#fff"});
+    svg.rect(x - 5, y - 5, 10, 10, Style{"#fff"});
+    if (upright)
         svg.line(x - 5, y + 5, x - 1, y - 5, grey), svg.line(x + 1, y + 5, x + 5, y - 5, grey);
-    } else {
-        svg.rect(x - 5, y - 5, 10, 10, Style{"#fff"});
+    else
         svg.line(x - 5, y + 1, x + 5, y - 3, grey), svg.line(x - 5, y + 3, x + 5, y - 1, grey);
-    }
 }
 
 }  // namespace
