@@ -1,8 +1,10 @@
 // draw_main: how both drawing tools start and end.
 //
-//   TOOL INPUT [ANSWER] > PICTURE.svg
+//   TOOL [--figure] INPUT [ANSWER] > PICTURE.svg
 //
-// draw(input text, answer text or nullptr) returns the whole SVG. A file
+// draw(input text, answer text or nullptr, figure) returns the whole SVG;
+// --figure asks for the compact form a statement prints (no title, text
+// large for the picture's width). A file
 // the tool cannot draw throws: InputFault (an input the task's input rules
 // refuse, with its line) or DrawFault; either becomes one line
 // "TOOL: FILE: reason" on standard error and exit code 1, and nothing at
@@ -50,8 +52,11 @@ template <class Draw>
 int draw_main(int argc, char** argv, const char* name, Draw draw)
 {
     binary_stdio();
+    bool figure = argc > 1 && std::string(argv[1]) == "--figure";
+    if (figure)
+        --argc, ++argv;
     if (argc != 2 && argc != 3) {
-        std::cerr << "usage: " << name << " INPUT [ANSWER] > PICTURE.svg\n";
+        std::cerr << "usage: " << name << " [--figure] INPUT [ANSWER] > PICTURE.svg\n";
         return 2;
     }
     std::string picture, file = argv[1];
@@ -65,7 +70,7 @@ int draw_main(int argc, char** argv, const char* name, Draw draw)
             answer = read_whole_file(file);
             file = argv[1];
         }
-        picture = draw(input, answer ? &*answer : nullptr);
+        picture = draw(input, answer ? &*answer : nullptr, figure);
     } catch (const InputFault& e) {
         std::cerr << name << ": " << file << ": line " << e.line << ": " << e.why << "\n";
         return 1;

@@ -76,7 +76,24 @@ NumberLine::NumberLine(std::vector<Span> intervals, double width, double cut_wid
         return;
     std::vector<Span> c = clusters(std::move(intervals));
     double scale = fitting_scale(c, width, cut_width);
-    double x = (width - drawn_width(c, scale, cut_width)) / 2;
+    lay_out(c, scale, cut_width, (width - drawn_width(c, scale, cut_width)) / 2);
+}
+
+double NumberLine::largest_scale(const std::vector<Span>& intervals, double width, double cut_width)
+{
+    return intervals.empty() ? 1e6 : fitting_scale(clusters(intervals), width, cut_width);
+}
+
+NumberLine NumberLine::at_scale(std::vector<Span> intervals, double scale, double cut_width)
+{
+    NumberLine line;
+    if (!intervals.empty())
+        line.lay_out(clusters(std::move(intervals)), scale, cut_width, 0);
+    return line;
+}
+
+void NumberLine::lay_out(const std::vector<Span>& c, double scale, double cut_width, double x)
+{
     for (size_t k = 0; k < c.size(); ++k) {
         double w = static_cast<double>(c[k].second - c[k].first) * scale;
         pieces_.push_back({c[k].first, c[k].second, x, x + w, false});

@@ -12,6 +12,9 @@
 //   x() is non-decreasing in v and lies within 0..width.
 // - Points alone (every interval of length 0) are spread cut_width apart,
 //   centred in the width.
+// - at_scale() draws the line from 0 at a scale given, with the same
+//   cuts; length() is where it ends. Two lines at one scale (the largest
+//   each allows, the smaller of the two) keep a plane's angles true.
 #pragma once
 #include <cstdint>
 #include <utility>
@@ -21,7 +24,11 @@ class NumberLine {
 public:
     NumberLine(std::vector<std::pair<int64_t, int64_t>> intervals, double width, double cut_width);
 
+    static double largest_scale(const std::vector<std::pair<int64_t, int64_t>>& intervals, double width, double cut_width);
+    static NumberLine at_scale(std::vector<std::pair<int64_t, int64_t>> intervals, double scale, double cut_width);
+
     double x(int64_t v) const;
+    double length() const { return pieces_.empty() ? 0 : pieces_.back().x1; }
 
     struct Cut {
         int64_t from, to;  // the stretch left out
@@ -34,6 +41,9 @@ public:
     std::vector<int64_t> ticks(double spacing) const;
 
 private:
+    NumberLine() = default;
+    void lay_out(const std::vector<std::pair<int64_t, int64_t>>& clusters, double scale, double cut_width, double x);
+
     struct Piece {
         int64_t from, to;
         double x0, x1;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double item_size = 11;
 
-std::vector<Caption::Line> caption_lines(const ComponentsView& view)
+std::vector<Caption::Line> caption_lines(const ComponentsView& view, bool figure)
 {
     std::vector<Caption::Line> v{
         {24, "Components: N = " + std::to_string(view.segments.size()) + " segments, " +
@@ -19,6 +19,11 @@ std::vector<Caption::Line> caption_lines(const ComponentsView& view)
         std::string where = a->where.empty() ? "" : " (at " + a->where + ")";
         v.push_back({88, "checker: " + a->verdict + " — " + a->meaning + where, 13,
                      a->verdict == "Korras" ? "#1b7a34" : "#b71c1c", true});
+    }
+    if (figure) {
+        v.erase(v.begin(), v.begin() + 2);
+        for (Caption::Line& l : v)
+            l.y -= 44;
     }
     return v;
 }
@@ -43,12 +48,12 @@ void point_mark(Svg& svg, double x, double y, PointVerdict v, double r, double s
     }
 }
 
-Caption::Caption(const ComponentsView& view, const ComponentColours& colours, bool far, double wrap)
-    : lines_(caption_lines(view))
+Caption::Caption(const ComponentsView& view, const ComponentColours& colours, bool far, double wrap, bool figure)
+    : lines_(caption_lines(view, figure))
 {
     for (const Line& l : lines_)
         width_ = std::max(width_, 12 + text_width(l.text, l.size, l.bold) + 12);
-    bottom_ = lines_.back().y + 8;
+    bottom_ = lines_.empty() ? 0 : lines_.back().y + 8;
     place({{Mark::endpoint, "endpoint", "#555"}, {Mark::ring, "zero-length segment", "#555"},
            {Mark::number, "component number, at its lowest-numbered segment", "#555"}}, wrap);
     if (view.answer) {

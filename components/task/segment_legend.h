@@ -18,7 +18,8 @@ void point_mark(Svg& svg, double x, double y, PointVerdict v, double r, double s
 
 class Caption {
 public:
-    Caption(const ComponentsView& view, const ComponentColours& colours, bool far, double wrap);
+    // figure: a statement's figure, whose own text gives the title lines.
+    Caption(const ComponentsView& view, const ComponentColours& colours, bool far, double wrap, bool figure = false);
 
     double bottom() const { return bottom_; }
     double width() const { return width_; }

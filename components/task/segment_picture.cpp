@@ -10,7 +10,14 @@
 
 namespace {
 
-constexpr double plot_size = 800, plot_left = 72, inset_size = 170;
+constexpr double inset_size = 170;
+
+// Frame: where the plane goes; a statement's figure is smaller, with the
+// same text, and needs no room for a full-size caption.
+struct Frame {
+    double size, left, least_width;
+    explicit Frame(bool figure) : size(figure ? 360 : 800), left(figure ? 60 : 72), least_width(figure ? 0 : 720) {}
+};
 
 // Sizes: strokes, dots and labels thin out as the picture fills up, and the
 // answer's marks as they grow many, so that a thousand marks leave the
@@ -121,25 +128,26 @@ std::string summary(const ComponentsView& view)
 
 }  // namespace
 
-std::string components_picture(const ComponentsView& view)
+std::string components_picture(const ComponentsView& view, bool figure)
 {
     ComponentColours colours(view);
-    bool far = any_far(view, Plane(view, 0, 0, plot_size));
-    Caption caption(view, colours, far, plot_left + plot_size + 24);
+    Frame f(figure);
+    bool far = any_far(view, Plane(view, 0, 0, f.size));
+    Caption caption(view, colours, far, f.left + f.size + 24, figure);
     double top = caption.bottom() + 24;
-    Plane at(view, plot_left, top, plot_size);
+    Plane at(view, f.left, top, f.size, figure);
     Sizes size(view.segments.size(), view.component_count, view.answer ? view.answer->points.size() : 0);
-    double width = std::max({plot_left + at.width() + 24 + (far ? inset_size + 60 : 0), 720.0, caption.width()});
+    double width = std::max({f.left + at.width() + 24 + (far ? inset_size + 60 : 0), f.least_width, caption.width()});
     double height = top + std::max(at.height() + 36, far ? inset_size + 84 : 0.0);
     Svg svg(width, height);
     svg.desc(summary(view));
     caption.draw(svg);
-    svg.rect(plot_left - 8, top - 8, at.width() + 16, at.height() + 16, Style{"none", "#eee", 1});
+    svg.rect(f.left - 8, top - 8, at.width() + 16, at.height() + 16, Style{"none", "#eee", 1});
     at.axes(svg);
     segments(svg, view, at, size, colours);
     if (view.answer)
         answer_points(svg, *view.answer, at, size);
     if (far)
-        inset(svg, view, plot_left + at.width() + 60, top + 20);
+        inset(svg, view, f.left + at.width() + 60, top + 20);
     return svg.finish();
 }

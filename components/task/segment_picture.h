@@ -7,9 +7,13 @@
 // from the segments at the frame's edge and in an inset of the whole
 // plane; the caption and the legend above (segment_legend.h). One scale
 // for both axes, so angles and touches look as they are.
+//
+// A statement's figure (`figure`): no title lines, a smaller plane with
+// its axes broken where nothing lies (segment_plane.h), so that the text
+// stays large and the plane full where a page prints it.
 #pragma once
 #include <string>
 
 #include "segment_view.h"
 
-std::string components_picture(const ComponentsView& view);
+std::string components_picture(const ComponentsView& view, bool figure = false);

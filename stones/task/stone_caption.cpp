@@ -39,7 +39,9 @@ std::string twins_text(const StonesView& view)
     return t;
 }
 
-std::vector<Line> caption_lines(const StonesView& view)
+// caption_lines: a statement's figure (`figure`) leaves out the title and
+// the best chain, which the statement's own text gives.
+std::vector<Line> caption_lines(const StonesView& view, bool figure)
 {
     std::vector<Line> v{{24, "Stones: N = " + std::to_string(view.stones.size()), 16, "#111", true},
                         {46, "best value " + two_decimals(view.optimum) + " · best chain: " + chain_text(view), 13}};
@@ -54,6 +56,11 @@ std::vector<Line> caption_lines(const StonesView& view)
             v.push_back({v.back().y + 20, "checker warns: kivide numbrid pole kasvavas järjekorras", 12, "#8a5a00"});
         if (!view.twins.empty())
             v.push_back({v.back().y + 20, twins_text(view), 12, "#444"});
+    }
+    if (figure) {
+        v.erase(v.begin(), v.begin() + 2);
+        for (Line& l : v)
+            l.y -= 44;
     }
     return v;
 }
@@ -82,13 +89,17 @@ std::vector<Swatch> swatches(const StonesView& view, bool cuts)
 
 }  // namespace
 
-double stones_caption_bottom(const StonesView& view) { return caption_lines(view).back().y + 28; }
-
-void stones_caption(Svg& svg, const StonesView& view, bool cuts)
+double stones_caption_bottom(const StonesView& view, bool figure)
 {
-    for (const Line& l : caption_lines(view))
+    std::vector<Line> v = caption_lines(view, figure);
+    return v.empty() ? 20 : v.back().y + 28;
+}
+
+void stones_caption(Svg& svg, const StonesView& view, bool cuts, bool figure)
+{
+    for (const Line& l : caption_lines(view, figure))
         svg.text(12, l.y, l.text, l.size, "start", l.fill, l.bold);
-    double x = 12, y = stones_caption_bottom(view);
+    double x = 12, y = stones_caption_bottom(view, figure);
     for (const Swatch& s : swatches(view, cuts)) {
         if (s.shape == Swatch::bar) {
             svg.rect(x, y - 9, 18, 9, s.style);
@@ -105,12 +116,12 @@ void stones_caption(Svg& svg, const StonesView& view, bool cuts)
     }
 }
 
-double stones_caption_width(const StonesView& view, bool cuts)
+double stones_caption_width(const StonesView& view, bool cuts, bool figure)
 {
     double w = 12;
     for (const Swatch& s : swatches(view, cuts))
         w += 30 + text_width(s.text, 11);
-    for (const Line& l : caption_lines(view))
+    for (const Line& l : caption_lines(view, figure))
         w = std::max(w, 12 + text_width(l.text, l.size, l.bold));
     return w + 12;
 }

@@ -11,9 +11,10 @@ namespace {
 
 constexpr double plot_left = 118, right_margin = 70;
 
-// plot_width: a few stones get a narrower line, so that a statement's
-// figure keeps its text large.
-double plot_width(size_t n) { return n <= 20 ? 640 : 1000; }
+// plot_width: a few stones get a narrower line, and a statement's figure
+// a narrower one still, so that the text keeps its size when the figure is
+// scaled down to a page.
+double plot_width(size_t n, bool figure) { return figure ? (n <= 20 ? 360 : 640) : n <= 20 ? 640 : 1000; }
 constexpr double lane_row = 14, label_size = 10;
 
 // Bar: one stone's place in a stack of rows.
@@ -88,21 +89,22 @@ void draw_bar(Svg& svg, const Bar& b, double y, double height, bool labels)
 // Picture: the vertical order of the parts, top to bottom.
 class Picture {
 public:
-    explicit Picture(const StonesView& view)
-        : view_(view), width_(plot_width(view.stones.size())), line_(intervals(view), width_, 60)
+    Picture(const StonesView& view, bool figure)
+        : view_(view), figure_(figure), width_(plot_width(view.stones.size(), figure)), line_(intervals(view), width_, 60)
     {
     }
 
     std::string draw()
     {
         Layout l = layout();
-        double y = stones_caption_bottom(view_) + 36;
+        double y = stones_caption_bottom(view_, figure_) + 36;
         bool cuts = !line_.cuts().empty();
         double lanes = lane_height(l.chain_rows) + (view_.answer ? lane_height(l.charged_rows) : 0);
-        double width = std::max({plot_left + width_ + right_margin, l.label_end + 8, stones_caption_width(view_, cuts)});
-        Svg svg(width, y + lanes + 40 + l.rows * l.row + 30);
+        double width = std::max({plot_left + width_ + right_margin, l.label_end + 8, stones_caption_width(view_, cuts, figure_)});
+        // A statement's figure ends at its last row: the page gives the space below.
+        Svg svg(width, y + lanes + 40 + l.rows * l.row + (figure_ ? 4 : 30));
         svg.desc(stones_summary(view_));
-        stones_caption(svg, view_, cuts);
+        stones_caption(svg, view_, cuts, figure_);
         y = lane(svg, y, "best chain", l.chain, l.chain_rows);
         if (view_.answer)
             y = lane(svg, y, "answer pays for", l.charged, l.charged_rows);
@@ -206,10 +208,11 @@ private:
     }
 
     const StonesView& view_;
+    bool figure_;
     double width_;
     NumberLine line_;
 };
 
 }  // namespace
 
-std::string stones_picture(const StonesView& view) { return Picture(view).draw(); }
+std::string stones_picture(const StonesView& view, bool figure) { return Picture(view, figure).draw(); }

@@ -5,9 +5,13 @@
 // own above; the listed stones underlined in the stack (solid: charged,
 // dashed: free within another listed stone); the values and the checker's
 // verdict in the caption.
+//
+// A statement's figure (`figure`): the caption's title lines left out and
+// the line narrower, so that the text stays large where the figure is
+// printed at the width of a page's text.
 #pragma once
 #include <string>
 
 #include "stone_view.h"
 
-std::string stones_picture(const StonesView& view);
+std::string stones_picture(const StonesView& view, bool figure = false);

@@ -19,10 +19,15 @@ struct Drawn {
     std::string svg() const { return run.out; }
 };
 
-inline Drawn draw(const std::string& task, const std::string& input, const std::string* answer = nullptr)
+// figure: the compact form a statement prints (--figure).
+inline Drawn draw(const std::string& task, const std::string& input, const std::string* answer = nullptr,
+                  bool figure = false)
 {
     TempDir dir;
-    std::vector<std::string> argv{bin(task + "_draw"), dir.write("input", input)};
+    std::vector<std::string> argv{bin(task + "_draw")};
+    if (figure)
+        argv.push_back("--figure");
+    argv.push_back(dir.write("input", input));
     if (answer)
         argv.push_back(dir.write("answer", *answer));
     return {run_child(argv, dir.path().string(), nullptr, Output::file, true)};

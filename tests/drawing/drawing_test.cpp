@@ -87,17 +87,19 @@ TEST(DrawingRenders, EveryPictureParsesAndRendersWithoutAWarning)
         SCOPED_TRACE(c.task + ": " + c.name);
         ASSERT_FALSE(c.input.empty());
         std::string answer = solved(c.task, c.input);
-        for (const std::string* a : std::vector<const std::string*>{nullptr, &answer}) {
-            Drawn d = draw(c.task, c.input, a);
-            ASSERT_EQ(d.run.exit_code, 0) << d.run.err;
-            EXPECT_EQ(d.run.err, "");
-            Looked l = look_at(d.svg());
-            EXPECT_EQ(l.parse.exit_code, 0) << "not XML";
-            EXPECT_EQ(l.render.exit_code, 0);
-            EXPECT_EQ(l.render.err, "") << "rsvg-convert warned";
-            EXPECT_GT(l.png_size, 1000u);
-            EXPECT_EQ(draw(c.task, c.input, a).svg(), d.svg()) << "a second run drew other bytes";
-        }
+        for (bool figure : {false, true})
+            for (const std::string* a : std::vector<const std::string*>{nullptr, &answer}) {
+                SCOPED_TRACE(figure ? "--figure" : "the full picture");
+                Drawn d = draw(c.task, c.input, a, figure);
+                ASSERT_EQ(d.run.exit_code, 0) << d.run.err;
+                EXPECT_EQ(d.run.err, "");
+                Looked l = look_at(d.svg());
+                EXPECT_EQ(l.parse.exit_code, 0) << "not XML";
+                EXPECT_EQ(l.render.exit_code, 0);
+                EXPECT_EQ(l.render.err, "") << "rsvg-convert warned";
+                EXPECT_GT(l.png_size, 1000u);
+                EXPECT_EQ(draw(c.task, c.input, a, figure).svg(), d.svg()) << "a second run drew other bytes";
+            }
     }
 }
 
@@ -159,9 +161,15 @@ TEST(DrawingRefuses, MissingFilesAndWrongUsage)
             EXPECT_EQ(folder.err, std::string(task) + "_draw: " + dir.path().string() + ": is a folder, not a file\n");
             EXPECT_EQ(folder.out, "");
         }
-        ChildResult usage = run_child({tool}, dir.path().string(), nullptr, Output::file, true);
-        EXPECT_EQ(usage.exit_code, 2);
-        EXPECT_NE(usage.err.find("usage: "), std::string::npos);
+        for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"--figure"},
+                                                     std::vector<std::string>{"--figure", input, input, input}}) {
+            std::vector<std::string> argv{tool};
+            argv.insert(argv.end(), args.begin(), args.end());
+            ChildResult usage = run_child(argv, dir.path().string(), nullptr, Output::file, true);
+            EXPECT_EQ(usage.exit_code, 2) << args.size() << " arguments";
+            EXPECT_NE(usage.err.find("usage: " + std::string(task) + "_draw [--figure] INPUT [ANSWER]"), std::string::npos);
+            EXPECT_EQ(usage.out, "");
+        }
     }
 }
 

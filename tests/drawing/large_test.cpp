@@ -45,13 +45,14 @@ TEST(DrawingFits, LongCaptionsAndLabelsAreNeverCut)
         {"a point far away", "components", seven, "3\n0 0\n10 0\n30000 -30000\n"},
         {"stones at N = 1000", "stones", random, solved("stones", random)},
     };
-    for (const Worded& w : rows) {
-        SCOPED_TRACE(w.name);
-        Drawn d = draw(w.task, w.input, &w.answer);
-        ASSERT_EQ(d.run.exit_code, 0) << d.run.err;
-        ChildResult edge = edge_clear(d.svg());
-        EXPECT_EQ(edge.exit_code, 0) << edge.out;
-    }
+    for (const Worded& w : rows)
+        for (bool figure : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (figure ? ", --figure" : ""));
+            Drawn d = draw(w.task, w.input, &w.answer, figure);
+            ASSERT_EQ(d.run.exit_code, 0) << d.run.err;
+            ChildResult edge = edge_clear(d.svg());
+            EXPECT_EQ(edge.exit_code, 0) << edge.out;
+        }
 }
 
 // ---- At N = 1000: the components apart, the axes, the segments seen ----

@@ -1,4 +1,4 @@
-// NumberLine, the stones picture's axis: checked on random sets of
+// NumberLine, the stones picture's axis and a statement's broken plane: checked on random sets of
 // intervals, from a few units to the whole 32-bit range, against what it
 // promises: x within the width and never decreasing, one scale inside every
 // cluster, a cut only where a stretch is long and would be wider than a cut,
@@ -66,6 +66,37 @@ TEST(NumberLine, KeepsItsPromisesOnRandomIntervals)
             }
         }
     }
+}
+
+TEST(NumberLine, AtAGivenScaleKeepsItAndTheCutsFromZero)
+{
+    std::mt19937_64 random(23);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Spans spans = random_spans(random, 1 + round % 30, round % 2 ? 30000 : 40, round % 3 ? 20 : 0);
+        double width = 100 + round * 3, cut = 24;
+        double scale = NumberLine::largest_scale(spans, width, cut);
+        NumberLine fitted(spans, width, cut), line = NumberLine::at_scale(spans, scale * 0.5, cut);
+        NumberLine full = NumberLine::at_scale(spans, scale, cut);
+        EXPECT_LE(full.length(), width + 1e-6) << "the largest scale does not fit";
+        // The same scale as the fitted line's, so the same cuts.
+        ASSERT_EQ(full.cuts().size(), fitted.cuts().size());
+        for (size_t k = 0; k < full.cuts().size(); ++k)
+            EXPECT_EQ(full.cuts()[k].from, fitted.cuts()[k].from);
+        int64_t lo = spans[0].first, hi = spans[0].second;
+        for (auto [a, b] : spans)
+            lo = std::min(lo, a), hi = std::max(hi, b);
+        EXPECT_NEAR(line.x(lo), 0, 1e-9);
+        EXPECT_NEAR(line.x(hi), line.length(), 1e-6);
+        for (auto [a, b] : spans)
+            ASSERT_NEAR(line.x(b) - line.x(a), scale * 0.5 * static_cast<double>(b - a), 1e-6);
+        for (const NumberLine::Cut& c : line.cuts()) {
+            ASSERT_NEAR(c.x1 - c.x0, cut, 1e-9);
+            ASSERT_GT(static_cast<double>(c.to - c.from) * scale * 0.5, cut);
+        }
+    }
+    // Nothing at all: a line of no length.
+    EXPECT_EQ(NumberLine::at_scale({}, 3, 24).length(), 0);
 }
 
 TEST(NumberLine, FarClustersStayVisible)

@@ -65,6 +65,7 @@ done
 "$python" "$here/layout.py" "$out" "${tasks[@]}" || failed=1
 echo "make-packages' own checks on a drifted solution and test set:"
 "$python" "$here/drift.py" "$out" "$build/bin" || failed=1
+"$python" "$here/figure.py" "$out" "$build/bin" "${tasks[@]}" || failed=1
 
 # verifyproblem, every part, both packages at once: each in a folder of its
 # own, since the statement's LaTeX class is written beside the package.
