@@ -68,7 +68,9 @@ std::vector<int64_t> inside_gains(const std::vector<InputStone>& stones)
 // than the sweep, and where every one of them less the stone's radius
 // squared stays in range no stone can break the rule (the generator's
 // limits shape: one gain of -2^31 at a point, far from the wide stones).
-constexpr size_t few_negatives = 32;
+// Kept to 8, so that where the bound fails and the sweep runs after all the
+// try has cost at most 8 tests a stone.
+constexpr size_t few_negatives = 8;
 
 bool few_negatives_spare(const std::vector<InputStone>& stones)
 {

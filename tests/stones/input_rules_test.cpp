@@ -181,7 +181,7 @@ TEST(StonesInputRules, ValueAloneAroundTheBoundWhereNoStoneCanBreakIt)
 }
 
 // With few negative gains the sums of those within each stone can spare the
-// sweep: around that count (up to 40 negatives, one of them near -2^31 at a
+// sweep: around that count (up to 16 negatives, one of them near -2^31 at a
 // point, wide stones around it) and on both sides of the bound, the rule must
 // still find the first broken stone as the pairwise sum does.
 TEST(StonesInputRules, ValueAloneAroundTheFewNegativesThatSpareTheSweep)
@@ -190,7 +190,7 @@ TEST(StonesInputRules, ValueAloneAroundTheFewNegativesThatSpareTheSweep)
     int broken = 0;
     for (int round = 0; round < 1500; ++round) {
         int n = 2 + static_cast<int>(random() % 60);
-        int negatives = static_cast<int>(random() % 41);
+        int negatives = static_cast<int>(random() % 17);
         std::vector<InputStone> stones;
         std::string text = std::to_string(n) + "\n";
         for (int i = 0; i < n; ++i) {
