@@ -77,8 +77,10 @@ const unsigned char* token_end(const unsigned char* p, const unsigned char* end,
 
 // int_in_buffer: the separators and a plain token, "-" allowed, all before
 // the end of the load and followed by a separator there, whose value is
-// within the limit of its sign.
-bool int_in_buffer(TextFile& f, int32_t& value)
+// within the limit of its sign. Always inlined: built as one file, where
+// read_int is inlined into its callers, GCC would keep it a call and the
+// checker's reading would cost a tenth more.
+[[gnu::always_inline]] inline bool int_in_buffer(TextFile& f, int32_t& value)
 {
     const unsigned char* p = f.buffer + f.position;
     const unsigned char* end = f.buffer + f.end;

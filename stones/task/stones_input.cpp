@@ -63,6 +63,34 @@ std::vector<int64_t> inside_gains(const std::vector<InputStone>& stones)
     return inside;
 }
 
+// few_negatives_spare: the gains within a stone add up to at least the
+// negative gains within it. With few negative stones these sums cost less
+// than the sweep, and where every one of them less the stone's radius
+// squared stays in range no stone can break the rule (the generator's
+// limits shape: one gain of -2^31 at a point, far from the wide stones).
+// Kept to 8, so that where the bound fails and the sweep runs after all the
+// try has cost at most 8 tests a stone.
+constexpr size_t few_negatives = 8;
+
+bool few_negatives_spare(const std::vector<InputStone>& stones)
+{
+    std::vector<InputStone> negatives;
+    for (const InputStone& s : stones)
+        if (s.gain < 0 && negatives.size() <= few_negatives)
+            negatives.push_back(s);
+    if (negatives.size() > few_negatives)
+        return false;
+    for (const InputStone& b : stones) {
+        int64_t within = 0;
+        for (const InputStone& d : negatives)
+            if (b.left() <= d.left() && d.right() <= b.right())
+                within += d.gain;
+        if (within - b.radius * b.radius < lowest)
+            return false;
+    }
+    return true;
+}
+
 // check_values: each stone's value alone, at its own line. The gains within
 // a stone add up to at least all negative gains together, so when these less
 // the largest radius squared stay in range no stone can break the rule, and
@@ -73,7 +101,7 @@ void check_values(NumberReader& in, const std::vector<InputStone>& stones, const
     int64_t widest = 0;
     for (const InputStone& s : stones)
         widest = std::max(widest, s.radius);
-    if (negative - widest * widest >= lowest)
+    if (negative - widest * widest >= lowest || few_negatives_spare(stones))
         return;
     std::vector<int64_t> inside = inside_gains(stones);
     for (size_t b = 0; b < stones.size(); ++b) {

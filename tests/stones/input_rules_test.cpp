@@ -179,3 +179,44 @@ TEST(StonesInputRules, ValueAloneAroundTheBoundWhereNoStoneCanBreakIt)
     EXPECT_GT(broken, 100);
     EXPECT_LT(broken, 2900);
 }
+
+// With few negative gains the sums of those within each stone can spare the
+// sweep: around that count (up to 16 negatives, one of them near -2^31 at a
+// point, wide stones around it) and on both sides of the bound, the rule must
+// still find the first broken stone as the pairwise sum does.
+TEST(StonesInputRules, ValueAloneAroundTheFewNegativesThatSpareTheSweep)
+{
+    std::mt19937 random(26);
+    int broken = 0;
+    for (int round = 0; round < 1500; ++round) {
+        int n = 2 + static_cast<int>(random() % 60);
+        int negatives = static_cast<int>(random() % 17);
+        std::vector<InputStone> stones;
+        std::string text = std::to_string(n) + "\n";
+        for (int i = 0; i < n; ++i) {
+            int64_t radius = static_cast<int64_t>(random() % 3) * 20000;
+            int64_t gain = i == 0 ? INT32_MIN + 100 + static_cast<int64_t>(random() % 2000000000)
+                           : i < negatives ? -static_cast<int64_t>(random() % 3)
+                                           : static_cast<int64_t>(random() % 4);
+            stones.push_back({static_cast<int64_t>(random() % 7) * 15000, i == 0 ? 0 : radius, gain});
+            text += std::to_string(stones.back().centre) + " " + std::to_string(stones.back().radius) + " " +
+                    std::to_string(gain) + "\n";
+        }
+        std::string expected;
+        for (size_t b = 0; b < stones.size() && expected.empty(); ++b) {
+            int64_t inside = 0;
+            for (const InputStone& d : stones)
+                if (stones[b].left() <= d.left() && d.right() <= stones[b].right())
+                    inside += d.gain;
+            int64_t alone = inside - stones[b].radius * stones[b].radius;
+            if (alone < INT32_MIN)
+                expected = "line " + std::to_string(b + 2) +
+                           ": the gains within this stone less its radius squared come to " + std::to_string(alone) +
+                           ", below -2147483648";
+        }
+        broken += !expected.empty();
+        ASSERT_EQ(fault_text(stones_input_lenient(text)), expected) << text;
+    }
+    EXPECT_GT(broken, 100);
+    EXPECT_LT(broken, 1450);
+}
