@@ -1,5 +1,6 @@
 #include "svg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -160,4 +161,18 @@ std::string Svg::finish()
 {
     out_ += "</svg>\n";
     return std::move(out_);
+}
+
+void text_lines(Svg& svg, const std::vector<TextLine>& lines, double x)
+{
+    for (const TextLine& l : lines)
+        svg.text(x, l.y, l.text, l.size, "start", l.fill, l.bold);
+}
+
+double lines_width(const std::vector<TextLine>& lines, double x)
+{
+    double w = 0;
+    for (const TextLine& l : lines)
+        w = std::max(w, x + text_width(l.text, l.size, l.bold));
+    return w;
 }

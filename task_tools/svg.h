@@ -12,6 +12,16 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+// TextLine: one line of a caption, at its baseline.
+struct TextLine {
+    double y;
+    std::string text;
+    double size;
+    std::string fill = "#222";
+    bool bold = false;
+};
 
 // Style: what one shape is painted with; empty members are left out.
 struct Style {
@@ -67,3 +77,8 @@ std::string hue_colour(int k, double lightness = 0.42);
 // short of it, for deciding whether a label fits and how wide a picture
 // must be to hold its text.
 double text_width(std::string_view text, double size, bool bold = false);
+
+// text_lines draws each line at x; lines_width is the widest of them
+// from x, for sizing the picture.
+void text_lines(Svg& svg, const std::vector<TextLine>& lines, double x);
+double lines_width(const std::vector<TextLine>& lines, double x);

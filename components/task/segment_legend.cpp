@@ -51,8 +51,8 @@ void point_mark(Svg& svg, double x, double y, PointVerdict v, double r, double s
 Caption::Caption(const ComponentsView& view, const ComponentColours& colours, bool far, double wrap, bool figure)
     : lines_(caption_lines(view, figure))
 {
-    for (const Line& l : lines_)
-        width_ = std::max(width_, 12 + text_width(l.text, l.size, l.bold) + 12);
+    if (!lines_.empty())
+        width_ = lines_width(lines_, 12) + 12;
     bottom_ = lines_.empty() ? 0 : lines_.back().y + 8;
     place({{Mark::endpoint, "endpoint", "#555"}, {Mark::ring, "zero-length segment", "#555"},
            {Mark::number, "component number, at its lowest-numbered segment", "#555"}}, wrap);
@@ -94,8 +94,7 @@ void Caption::place(std::vector<Item> row, double wrap)
 
 void Caption::draw(Svg& svg) const
 {
-    for (const Line& l : lines_)
-        svg.text(12, l.y, l.text, l.size, "start", l.fill, l.bold);
+    text_lines(svg, lines_, 12);
     for (const Item& i : items_) {
         double x = i.x + 8, y = i.y - 4;
         switch (i.mark) {

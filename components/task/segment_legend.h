@@ -10,8 +10,7 @@
 #include "answer_check.h"
 #include "component_colours.h"
 #include "segment_view.h"
-
-class Svg;
+#include "svg.h"
 
 // point_mark: an answer point's mark, by the checker's verdict on it.
 void point_mark(Svg& svg, double x, double y, PointVerdict v, double r, double stroke, const std::string& title);
@@ -25,13 +24,7 @@ public:
     double width() const { return width_; }
     void draw(Svg& svg) const;
 
-    struct Line {
-        double y;
-        std::string text;
-        double size;
-        std::string fill = "#222";
-        bool bold = false;
-    };
+    using Line = TextLine;
     enum class Mark { word, endpoint, ring, number, claimed, unknown, repeated, far, colour };
     struct Item {
         Mark mark;

@@ -19,15 +19,6 @@ std::string chain_text(const StonesView& view)
     return t;
 }
 
-// Line: one line of the caption, at its baseline.
-struct Line {
-    double y;
-    std::string text;
-    double size;
-    std::string fill = "#222";
-    bool bold = false;
-};
-
 std::string twins_text(const StonesView& view)
 {
     std::string t = "equal intervals, one join cost: the answer pays for stone";
@@ -41,9 +32,9 @@ std::string twins_text(const StonesView& view)
 
 // caption_lines: a statement's figure (`figure`) leaves out the title and
 // the best chain, which the statement's own text gives.
-std::vector<Line> caption_lines(const StonesView& view, bool figure)
+std::vector<TextLine> caption_lines(const StonesView& view, bool figure)
 {
-    std::vector<Line> v{{24, "Stones: N = " + std::to_string(view.stones.size()), 16, "#111", true},
+    std::vector<TextLine> v{{24, "Stones: N = " + std::to_string(view.stones.size()), 16, "#111", true},
                         {46, "best value " + two_decimals(view.optimum) + " · best chain: " + chain_text(view), 13}};
     if (const auto& a = view.answer) {
         std::string listed = std::to_string(a->numbers.size()) + " of " + std::to_string(a->count) + " stones read";
@@ -59,7 +50,7 @@ std::vector<Line> caption_lines(const StonesView& view, bool figure)
     }
     if (figure) {
         v.erase(v.begin(), v.begin() + 2);
-        for (Line& l : v)
+        for (TextLine& l : v)
             l.y -= 44;
     }
     return v;
@@ -91,14 +82,13 @@ std::vector<Swatch> swatches(const StonesView& view, bool cuts)
 
 double stones_caption_bottom(const StonesView& view, bool figure)
 {
-    std::vector<Line> v = caption_lines(view, figure);
+    std::vector<TextLine> v = caption_lines(view, figure);
     return v.empty() ? 20 : v.back().y + 28;
 }
 
 void stones_caption(Svg& svg, const StonesView& view, bool cuts, bool figure)
 {
-    for (const Line& l : caption_lines(view, figure))
-        svg.text(12, l.y, l.text, l.size, "start", l.fill, l.bold);
+    text_lines(svg, caption_lines(view, figure), 12);
     double x = 12, y = stones_caption_bottom(view, figure);
     for (const Swatch& s : swatches(view, cuts)) {
         if (s.shape == Swatch::bar) {
@@ -121,9 +111,7 @@ double stones_caption_width(const StonesView& view, bool cuts, bool figure)
     double w = 12;
     for (const Swatch& s : swatches(view, cuts))
         w += 30 + text_width(s.text, 11);
-    for (const Line& l : caption_lines(view, figure))
-        w = std::max(w, 12 + text_width(l.text, l.size, l.bold));
-    return w + 12;
+    return std::max(w, lines_width(caption_lines(view, figure), 12)) + 12;
 }
 
 std::string stones_summary(const StonesView& view)
