@@ -24,7 +24,7 @@ constexpr std::size_t max_name_bytes = 255;  // the checker cuts longer names
 // judge's: the judge names both files.
 bool fit_name(std::string_view what, const std::string& name, std::string& error)
 {
-    std::string shown = std::string(what) + " '" + shown_name(name) + "'";
+    auto shown = [&] { return std::string(what) + " '" + shown_name(name) + "'"; };  // for a fault only
     if (std::string judges = uncarried_name(name); !judges.empty()) {
         error = std::string(what) + " '" + shown_name(judges) +
                 "': the checker opens files by ANSI names, and this one has neither such a name nor a short one";
@@ -35,12 +35,12 @@ bool fit_name(std::string_view what, const std::string& name, std::string& error
         return false;
     }
     if (name.size() > max_name_bytes) {
-        error = shown + ": a name of more than 255 bytes cannot be passed to the checker";
+        error = shown() + ": a name of more than 255 bytes cannot be passed to the checker";
         return false;
     }
 #ifndef _WIN32
     if (name.find('\\') != std::string::npos) {
-        error = shown + ": the checker reads a backslash in a name as '/'";
+        error = shown() + ": the checker reads a backslash in a name as '/'";
         return false;
     }
 #endif
@@ -50,11 +50,11 @@ bool fit_name(std::string_view what, const std::string& name, std::string& error
 // readable_file: a name that opens as a file; false with why.
 bool readable_file(std::string_view what, const std::string& name, std::string& error)
 {
-    std::string shown = std::string(what) + " '" + shown_name(name) + "'";
+    auto shown = [&] { return std::string(what) + " '" + shown_name(name) + "'"; };  // for a fault only
     std::error_code ec;
     auto status = std::filesystem::status(name, ec);
     if (ec || !std::filesystem::is_regular_file(status)) {
-        error = shown + (std::filesystem::exists(status) ? " is not a file" : " does not exist");
+        error = shown() + (std::filesystem::exists(status) ? " is not a file" : " does not exist");
         return false;
     }
     // A C stream: a C++ one would set up the whole locale machinery for a test.
@@ -62,7 +62,7 @@ bool readable_file(std::string_view what, const std::string& name, std::string& 
     if (file != nullptr)
         std::fclose(file);
     if (file == nullptr) {
-        error = shown + " cannot be read";
+        error = shown() + " cannot be read";
         return false;
     }
     return true;

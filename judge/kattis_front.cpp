@@ -41,12 +41,23 @@ Judgement judge_call(const Bridge& bridge, int argc, char** argv)
     return judge_files(bridge.task, argv[1], team_output.path());
 }
 
+// in_dir: the file name in dir, as std::filesystem::path joins them. On
+// POSIX that is a slash between them unless dir is empty or ends in one;
+// the path class would parse the whole name for it.
+std::string in_dir(const std::string& dir, const char* name)
+{
+#ifdef _WIN32
+    return (std::filesystem::path(dir) / name).string();
+#else
+    return dir + (dir.empty() || dir.back() == '/' ? "" : "/") + name;
+#endif
+}
+
 // write_feedback: false when either file cannot be written.
 bool write_feedback(const std::string& dir, const Judgement& j, std::string& error)
 {
-    auto in_dir = [&](const char* name) { return (std::filesystem::path(dir) / name).string(); };
-    return write_file(in_dir("judgemessage.txt"), j.judge_message + "\n", error) &&
-           write_file(in_dir("teammessage.txt"), j.contestant_message + "\n", error);
+    return write_file(in_dir(dir, "judgemessage.txt"), j.judge_message + "\n", error) &&
+           write_file(in_dir(dir, "teammessage.txt"), j.contestant_message + "\n", error);
 }
 
 }  // namespace
@@ -60,7 +71,7 @@ int kattis_front(const Bridge& bridge, int argc, char** argv)
         j = bridge_error("feedback dir: " + error);
         // The jury's file may have been written before the team's failed:
         // it must not keep a verdict the exit code takes back.
-        write_file((std::filesystem::path(argv[3]) / "judgemessage.txt").string(), j.judge_message + "\n", error);
+        write_file(in_dir(argv[3], "judgemessage.txt"), j.judge_message + "\n", error);
     }
     say(j.judge_message);  // it opens with the verdict
     switch (j.verdict) {

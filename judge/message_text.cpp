@@ -1,5 +1,6 @@
 #include "message_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "oem_table.h"
@@ -35,6 +36,20 @@ public:
         if (text_.size() <= room_)
             keep_ = text_.size();
         return true;
+    }
+
+    // add_bytes adds each byte as a unit of its own, as add would one by
+    // one: while the text is at most room_ long, keep_ is its length.
+    bool add_bytes(std::string_view bytes)
+    {
+        if (full_)
+            return false;
+        std::size_t before = text_.size();
+        std::size_t fit = std::min(bytes.size(), limit_ - before);
+        text_.append(bytes.data(), fit);
+        if (before < room_)
+            keep_ = std::min(text_.size(), room_);
+        return fit == bytes.size() || add(bytes.substr(fit, 1));
     }
 
     std::string take() { return std::move(text_); }
@@ -81,6 +96,8 @@ std::string escape(char32_t c)
 }
 
 bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+bool is_printable_ascii(unsigned char b) { return b >= 0x20 && b < 0x7F; }
 
 // next_code_point decodes one UTF-8 sequence at `at` and steps past it; a
 // byte that starts no valid sequence (overlong, surrogate, beyond U+10FFFF,
@@ -139,6 +156,16 @@ std::string oem_to_utf8(std::string_view oem, std::size_t limit)
     BoundedText out(limit);
     for (std::size_t i = 0; i < oem.size(); ++i) {
         auto b = static_cast<unsigned char>(oem[i]);
+        // Printable ASCII is itself in UTF-8: a run of it is added at once.
+        if (is_printable_ascii(b)) {
+            std::size_t end = i + 1;
+            while (end < oem.size() && is_printable_ascii(static_cast<unsigned char>(oem[end])))
+                ++end;
+            if (!out.add_bytes(oem.substr(i, end - i)))
+                break;
+            i = end - 1;
+            continue;
+        }
         if (b == '\r' && i + 1 < oem.size() && oem[i + 1] == '\n')
             continue;  // the LF that follows ends the line
         char32_t c = oem_char(b);

@@ -13,9 +13,10 @@ namespace {
 constexpr int64_t lowest = INT32_MIN, highest = INT32_MAX;
 constexpr int64_t max_radius = 46340;  // 46341 squared is above 2^31 - 1
 
-bool read_stone(NumberReader& in, InputStone& s)
+template <class Reader>
+bool read_stone(Reader& in, InputStone& s)
 {
-    int64_t v[3] = {0, 0, 0};
+    int64_t v[3];
     if (!in.record(v, lowest, highest))
         return false;
     s = {v[0], v[1], v[2]};
@@ -72,19 +73,26 @@ std::vector<int64_t> inside_gains(const std::vector<InputStone>& stones)
 // try has cost at most 8 tests a stone.
 constexpr size_t few_negatives = 8;
 
-bool few_negatives_spare(const std::vector<InputStone>& stones)
+// Gathered: what the reading keeps for the value rule besides the stones:
+// the sum of the negative gains, the widest radius, and the negative stones
+// up to one more than few_negatives (then there are too many).
+struct Gathered {
+    int64_t negative = 0, widest = 0;
+    InputStone negatives[few_negatives + 1];
+    size_t negative_count = 0;
+};
+
+bool few_negatives_spare(const std::vector<InputStone>& stones, const Gathered& gathered)
 {
-    std::vector<InputStone> negatives;
-    for (const InputStone& s : stones)
-        if (s.gain < 0 && negatives.size() <= few_negatives)
-            negatives.push_back(s);
-    if (negatives.size() > few_negatives)
+    if (gathered.negative_count > few_negatives)
         return false;
     for (const InputStone& b : stones) {
         int64_t within = 0;
-        for (const InputStone& d : negatives)
+        for (size_t k = 0; k < gathered.negative_count; ++k) {
+            const InputStone& d = gathered.negatives[k];
             if (b.left() <= d.left() && d.right() <= b.right())
                 within += d.gain;
+        }
         if (within - b.radius * b.radius < lowest)
             return false;
     }
@@ -96,12 +104,9 @@ bool few_negatives_spare(const std::vector<InputStone>& stones)
 // the largest radius squared stay in range no stone can break the rule, and
 // the sweep is spared (the bridge checks every jury input before a run).
 void check_values(NumberReader& in, const std::vector<InputStone>& stones, const std::vector<int64_t>& lines,
-                  int64_t negative)
+                  const Gathered& gathered)
 {
-    int64_t widest = 0;
-    for (const InputStone& s : stones)
-        widest = std::max(widest, s.radius);
-    if (negative - widest * widest >= lowest || few_negatives_spare(stones))
+    if (gathered.negative - gathered.widest * gathered.widest >= lowest || few_negatives_spare(stones, gathered))
         return;
     std::vector<int64_t> inside = inside_gains(stones);
     for (size_t b = 0; b < stones.size(); ++b) {
@@ -114,41 +119,70 @@ void check_values(NumberReader& in, const std::vector<InputStone>& stones, const
     }
 }
 
-bool read_stones(NumberReader& in, std::vector<InputStone>& stones, std::vector<int64_t>& lines, int64_t& negative)
+// read_each_stone reads the N stones into their room in place, counting in
+// kept those read, which a fault may leave fewer. A sum is tested where it
+// grows.
+template <class Reader>
+bool read_each_stone(Reader& in, InputStone* stones, int64_t* lines, size_t n, size_t& kept, Gathered& gathered)
+{
+    int64_t positive = 0;
+    for (kept = 0; kept < n;) {
+        InputStone& s = stones[kept];
+        if (!read_stone(in, s))
+            return false;
+        lines[kept++] = in.line();
+        gathered.widest = std::max(gathered.widest, s.radius);
+        if (s.gain > 0) {
+            positive += s.gain;
+            if (positive > highest)
+                return in.fail("the positive gains so far add up to " + std::to_string(positive) +
+                               ", above 2147483647");
+        } else if (s.gain < 0) {
+            gathered.negative += s.gain;
+            if (gathered.negative < lowest)
+                return in.fail("the negative gains so far add up to " + std::to_string(gathered.negative) +
+                               ", below -2147483648");
+            if (gathered.negative_count <= few_negatives)
+                gathered.negatives[gathered.negative_count++] = s;
+        }
+    }
+    return true;
+}
+
+// read_stones makes room for all N stones at once, and cuts it back to
+// those read where a fault ends the reading.
+template <class Reader>
+bool read_stones(Reader& in, std::vector<InputStone>& stones, std::vector<int64_t>& lines, Gathered& gathered)
 {
     int64_t n = 0;
     if (!read_count(in, 1000, n))
         return false;
-    stones.reserve(static_cast<size_t>(n));
-    lines.reserve(static_cast<size_t>(n));
-    int64_t positive = 0;
-    for (int64_t i = 0; i < n; ++i) {
-        InputStone s{};
-        if (!read_stone(in, s))
-            return false;
-        stones.push_back(s);
-        lines.push_back(in.line());
-        (s.gain > 0 ? positive : negative) += s.gain;
-        if (positive > highest)
-            return in.fail("the positive gains so far add up to " + std::to_string(positive) + ", above 2147483647");
-        if (negative < lowest)
-            return in.fail("the negative gains so far add up to " + std::to_string(negative) + ", below -2147483648");
-    }
-    return in.at_end();
+    stones.resize(static_cast<size_t>(n));
+    lines.resize(static_cast<size_t>(n));
+    size_t kept = 0;
+    bool whole = read_each_stone(in, stones.data(), lines.data(), stones.size(), kept, gathered);
+    stones.resize(kept);
+    lines.resize(kept);
+    return whole && in.at_end();
+}
+
+// read_stones_as: the rules over any reader; over a LenientNumbers& its plain
+// records are read inline.
+template <class Reader>
+StonesInput read_stones_as(Reader& in)
+{
+    StonesInput out;
+    std::vector<int64_t> lines;
+    Gathered gathered;
+    if (read_stones(in, out.stones, lines, gathered))
+        check_values(in, out.stones, lines, gathered);
+    out.fault = in.fault();
+    return out;
 }
 
 }  // namespace
 
-StonesInput read_stones_input(NumberReader& in)
-{
-    StonesInput out;
-    std::vector<int64_t> lines;
-    int64_t negative = 0;
-    if (read_stones(in, out.stones, lines, negative))
-        check_values(in, out.stones, lines, negative);
-    out.fault = in.fault();
-    return out;
-}
+StonesInput read_stones_input(NumberReader& in) { return read_stones_as(in); }
 
 StonesInput stones_input_strict(std::string_view text)
 {
@@ -159,5 +193,5 @@ StonesInput stones_input_strict(std::string_view text)
 StonesInput stones_input_lenient(std::string_view text)
 {
     LenientNumbers in(text);
-    return read_stones_input(in);
+    return read_stones_as(in);
 }

@@ -4,9 +4,12 @@
 // bits or read differently.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 #include "components_input.h"
+#include "../support/stepwise_numbers.h"
 
 namespace {
 
@@ -50,6 +53,64 @@ TEST(ComponentsInputRules, LenientFaults)
         SCOPED_TRACE(r.name);
         EXPECT_EQ(fault_text(components_input_lenient(r.input)), r.fault);
     }
+}
+
+// coordinate: mostly within the range, one in 50 at or past its edges,
+// and now and then with leading zeros or a plus sign.
+std::string coordinate(std::mt19937& random)
+{
+    static const char* const edges[] = {"32767", "-32768", "32768", "-32769", "65539", "+32767", "-032768", "-0"};
+    if (random() % 50 == 0)
+        return edges[random() % (sizeof edges / sizeof *edges)];
+    std::string digits = std::to_string(random() % 32768);
+    std::string sign = random() % 2 == 0 ? "-" : random() % 20 == 0 ? "+" : "";
+    return sign + (random() % 20 == 0 ? "00" : "") + digits;
+}
+
+// Whole files of up to 1000 segments in the layouts juries write, with a
+// piece now and then that breaks them: the bridge's reading gives the same
+// segments and the same fault at the same line as the stepwise reading.
+TEST(ComponentsInputRules, LenientReadsAsTheStepwiseReading)
+{
+    static const char* const gaps[] = {" ", " ", "\t", "  ", " \t"};
+    static const char* const ends[] = {"\n", "\r\n", "\r", " \n", "\t\r\n"};
+    static const char* const pieces[] = {"x", "1x", "\n", " 5", "\r", "123456789012345", "", "+-", "\x1A"};
+    std::mt19937 random(31);
+    int valid = 0;
+    for (int round = 0; round < 600; ++round) {
+        int n = static_cast<int>(random() % 1001);
+        const char* end = ends[random() % (sizeof ends / sizeof *ends)];
+        bool edgy = random() % 2 == 0;
+        std::string text = std::to_string(n) + end;
+        for (int i = 0; i < n; ++i) {
+            for (int k = 0; k < 4; ++k) {
+                if (k > 0)
+                    text += gaps[random() % (sizeof gaps / sizeof *gaps)];
+                text += edgy ? coordinate(random) : std::to_string(static_cast<int>(random() % 65536) - 32768);
+            }
+            text += end;
+        }
+        bool one_a_line = random() % 3 != 0;
+        if (!one_a_line)
+            text.insert(random() % (text.size() + 1), pieces[random() % (sizeof pieces / sizeof *pieces)]);
+        StepwiseNumbers model(text);
+        ComponentsInput want = read_components_input(model), got = components_input_lenient(text);
+        ASSERT_EQ(fault_text(got), fault_text(want)) << text;
+        ASSERT_EQ(got.segments.size(), want.segments.size()) << text;
+        // With a segment a line, a fault at segment k's line (k + 1) keeps
+        // the k - 1 before it.
+        if (one_a_line) {
+            int64_t line = want.fault ? want.fault->line : n + 2;
+            ASSERT_EQ(got.segments.size(), static_cast<size_t>(std::clamp<int64_t>(line - 2, 0, n))) << text;
+        }
+        for (size_t i = 0; i < want.segments.size(); ++i) {
+            const InputSegment &g = got.segments[i], &w = want.segments[i];
+            ASSERT_TRUE(g.x1 == w.x1 && g.y1 == w.y1 && g.x2 == w.x2 && g.y2 == w.y2) << "segment " << i + 1;
+        }
+        valid += !want.fault;
+    }
+    EXPECT_GT(valid, 100);
+    EXPECT_LT(valid, 500);
 }
 
 }  // namespace

@@ -82,6 +82,34 @@ TEST(MessageText, FittingTextIsNotCut)
     EXPECT_EQ(judge::oem_to_utf8("Korras\r\n", 6), "K[...]");
 }
 
+// A cut keeps the text up to the last character boundary that leaves room
+// for the mark, however the characters came: in runs of plain ASCII, as
+// two-byte letters or as escapes.
+TEST(MessageText, CutsFallOnTheLastBoundaryBeforeTheMark)
+{
+    struct Row {
+        std::string oem;
+        std::size_t limit;
+        std::string utf8;
+    };
+    const Row rows[] = {
+        {"abcdefghij", 8, "abc[...]"},
+        {"abcdefgh", 8, "abcdefgh"},
+        {"abcdef", 5, "[...]"},
+        {"abcd", 3, "[.."},
+        {"ab\x84" "cdefgh", 9, "ab\u00E4[...]"},
+        {"ab\x84" "cdefgh", 10, "ab\u00E4" "cdefgh"},
+        {"a\x07" "bcdefgh", 9, "a[...]"},
+        {"ab\r\ncdefghijk", 12, "ab\ncdefghijk"},
+        {"ab\r\ncdefghijkl", 12, "ab\ncdef[...]"},
+        {"abcdefg\x84\x84xyz", 12, "abcdefg[...]"},
+        {"abcdef\x84\x84xyz", 12, "abcdef[...]"},
+        {"abcdef\x84\x84xyzw", 13, "abcdef\u00E4[...]"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(judge::oem_to_utf8(r.oem, r.limit), r.utf8) << r.oem << " to " << r.limit;
+}
+
 TEST(MessageText, OemConversion)
 {
     struct Row {

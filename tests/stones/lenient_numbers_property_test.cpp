@@ -6,8 +6,10 @@
 // fuzz/lenient_numbers_fuzz.cpp holds it to the same over the fuzzer's bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lenient_numbers.h"
@@ -44,7 +46,52 @@ std::string random_file(std::mt19937& random)
     return text;
 }
 
-void expect_same_reading(const std::string& text, std::mt19937& random)
+// plain_token: an integer as a jury writes it, of any length about the
+// bounds of an 8-byte word and of the 12 digits taken the fast way: a sign
+// or none, 1 to 16 digits with leading zeros now and then, or a value at the
+// edge of a task's range.
+std::string plain_token(std::mt19937& random)
+{
+    static const char* const edges[] = {
+        "2147483647", "2147483648", "-2147483648", "-2147483649", "+2147483647", "32767", "32768", "-32768",
+        "-32769", "999999999999", "-999999999999", "1000000000000", "000000000000", "0000000000000", "-0", "+0",
+        "-00000002147483648", "00000001000", "99999999", "100000000", "-12345678", "123456789",
+    };
+    if (random() % 6 == 0)
+        return edges[random() % (sizeof edges / sizeof *edges)];
+    std::string token = random() % 4 == 0 ? "-" : random() % 10 == 0 ? "+" : "";
+    unsigned digits = random() % 3 == 0 ? 1 + random() % 16 : 1 + random() % 6;
+    bool zeros_lead = random() % 8 == 0;
+    for (unsigned k = 0; k < digits; ++k)
+        token += static_cast<char>('0' + (k == 0 && !zeros_lead ? 1 + random() % 9 : random() % 10));
+    return token;
+}
+
+// plain_file: records of 1 or 4 plain tokens, apart by any spaces and TABs,
+// with any line end (LF, CR LF, a lone CR, blanks before it, none at the
+// end), now and then a record across lines or broken pieces after one.
+std::string plain_file(std::mt19937& random)
+{
+    static const char* const gaps[] = {" ", " ", " ", "  ", "\t", " \t ", "\t\t"};
+    static const char* const ends[] = {"\n", "\r\n", "\r", " \n", "\n", "\t\r\n", "  \r", "\n\n"};
+    std::string text;
+    int records = static_cast<int>(random() % 14);
+    for (int r = 0; r < records; ++r) {
+        int width = random() % 3 != 0 ? 4 : 1;
+        for (int k = 0; k < width; ++k) {
+            if (k > 0)
+                text += random() % 30 != 0 ? gaps[random() % (sizeof gaps / sizeof *gaps)] : ends[random() % 4];
+            text += plain_token(random);
+        }
+        if (r + 1 < records || random() % 2 == 0)
+            text += ends[random() % (sizeof ends / sizeof *ends)];
+        if (random() % 25 == 0)
+            text += random_file(random);
+    }
+    return text;
+}
+
+void expect_same_reading(std::string_view text, std::mt19937& random)
 {
     static const int64_t ranges[][2] = {{INT32_MIN, INT32_MAX}, {-32768, 32767}, {0, 1000}, {-5, 5}};
     LenientNumbers fast(text);
@@ -87,6 +134,41 @@ TEST(LenientNumbers, ReadsAsTheStepwiseReading)
     }
 }
 
+// Jury-like files of plain records: every length of token and gap, every
+// line end, the edges of each range, and records that break the plain
+// form only now and then.
+TEST(LenientNumbers, ReadsPlainRecordsAsTheStepwiseReading)
+{
+    std::mt19937 random(27);
+    for (int round = 0; round < 40000; ++round) {
+        std::string text = plain_file(random);
+        SCOPED_TRACE(::testing::PrintToString(text));
+        expect_same_reading(text, random);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
+// The text cut at every length, with digits after the cut in the same
+// buffer: a reading past the text's end would join them to its last token,
+// and a record near the end must read as anywhere else.
+TEST(LenientNumbers, ReadsNothingPastTheTextsEnd)
+{
+    std::mt19937 random(28);
+    for (int round = 0; round < 400; ++round) {
+        std::string text = plain_file(random);
+        std::string buffer = text + "1234567890123456 7 8 9\n";
+        for (size_t cut = 0; cut <= text.size(); ++cut) {
+            std::string_view view(buffer.data(), cut);
+            SCOPED_TRACE(::testing::PrintToString(std::string(view)));
+            std::mt19937 calls(static_cast<unsigned>(cut));
+            expect_same_reading(view, calls);
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+}
+
 // Whole stones files, valid and broken, through the task's rules.
 TEST(LenientNumbers, StonesRulesReadAsWithTheStepwiseReading)
 {
@@ -116,6 +198,76 @@ TEST(LenientNumbers, StonesRulesReadAsWithTheStepwiseReading)
     // Both kinds of file must be well represented for the test to mean anything.
     EXPECT_GT(valid, 500);
     EXPECT_LT(valid, 4500);
+}
+
+// edge_stone: a stone as the bridge meets them in a jury's file, one in
+// `rare` at or just past an edge of the rules.
+std::string edge_stone(std::mt19937& random, unsigned rare)
+{
+    static const char* const edges[] = {
+        "2147437307 46340 0", "-2147437307 46340 0", "0 0 -2147483648", "2147437308 46340 1",
+        "-2147437307 46341 5", "7 -1 3", "2147483647 0 2147483647", "-2147483647 0 -1", "-2147483648 0 0",
+        "100 46340 -2147483648", "5 4 000000000000001",
+    };
+    if (random() % rare == 0)
+        return edges[random() % (sizeof edges / sizeof *edges)];
+    int64_t radius = static_cast<int64_t>(random() % 46341);
+    int64_t centre = static_cast<int64_t>(random() % 4294000000u) - 2147000000;
+    int64_t gain = static_cast<int64_t>(random() % 4000000) - 1000000;
+    return std::to_string(centre) + " " + std::to_string(radius) + " " + std::to_string(gain);
+}
+
+// stones_kept: how many stones a reading of n stones a line keeps: those
+// before a stone's own fault, that stone too where it ends the sums, all of
+// them where the fault follows the reading.
+size_t stones_kept(const StonesInput& in, int n)
+{
+    if (!in.fault || in.fault->why.rfind("the gains within", 0) == 0 || in.fault->why == "text after the last record")
+        return static_cast<size_t>(n);
+    int64_t before = in.fault->line - 2;
+    if (in.fault->why.rfind("the positive gains", 0) == 0 || in.fault->why.rfind("the negative gains", 0) == 0)
+        ++before;
+    return static_cast<size_t>(std::max<int64_t>(before, 0));
+}
+
+// Whole files of a jury's size, up to 1000 stones about the rules' edges in
+// the layouts juries write: the same stones and the same fault at the same
+// line through the rules by both readings.
+TEST(LenientNumbers, JurySizedStonesFilesReadAsWithTheStepwiseReading)
+{
+    static const char* const ends[] = {"\n", "\r\n", "\r", " \n"};
+    std::mt19937 random(29);
+    int valid = 0;
+    for (int round = 0; round < 300; ++round) {
+        int n = static_cast<int>(random() % 1001);
+        const char* end = ends[random() % 4];
+        unsigned rare = random() % 2 == 0 ? 100000 : 400;
+        std::string text = std::to_string(n) + end;
+        for (int i = 0; i < n; ++i)
+            text += edge_stone(random, rare) + end;
+        bool one_a_line = random() % 4 != 0;
+        if (!one_a_line)
+            text.insert(random() % (text.size() + 1), plain_token(random) + (random() % 2 ? " " : "\n"));
+        StepwiseNumbers model(text);
+        StonesInput want = read_stones_input(model), got = stones_input_lenient(text);
+        ASSERT_EQ(got.fault.has_value(), want.fault.has_value()) << text;
+        if (want.fault) {
+            ASSERT_EQ(got.fault->line, want.fault->line) << text;
+            ASSERT_EQ(got.fault->why, want.fault->why) << text;
+        }
+        ASSERT_EQ(got.stones.size(), want.stones.size()) << text;
+        if (one_a_line) {
+            ASSERT_EQ(got.stones.size(), stones_kept(want, n)) << text;
+        }
+        for (size_t i = 0; i < want.stones.size(); ++i) {
+            ASSERT_EQ(got.stones[i].centre, want.stones[i].centre) << "stone " << i + 1;
+            ASSERT_EQ(got.stones[i].radius, want.stones[i].radius) << "stone " << i + 1;
+            ASSERT_EQ(got.stones[i].gain, want.stones[i].gain) << "stone " << i + 1;
+        }
+        valid += !want.fault;
+    }
+    EXPECT_GT(valid, 30);
+    EXPECT_LT(valid, 270);
 }
 
 }  // namespace
