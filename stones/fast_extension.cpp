@@ -59,25 +59,22 @@ bool first_to_speak(int32_t position)
 
 // offer_pairs offers h's chain to positions first..end - 1 (from an even
 // one; the lanes outside fail the tests) whose left end lies in (left,
-// limit] and whose right end exceeds right, two at a time. `from` is h's
-// best value less the block's shared part. An offer that fails a test is
-// sunk far below every value (adding 0 to one that passes changes no
-// bit), and max_pd(offer, held) keeps held unless the offer is greater,
-// as the steps do.
+// limit] and that are still open, two at a time. `from` is h's best value
+// less the block's shared part. An offer that fails a test is sunk far
+// below every value (adding 0 to one that passes changes no bit), as is
+// every offer to a closed position, and max_pd(offer, held) keeps held
+// unless the offer is greater, as the steps do.
 void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t right, int32_t limit)
 {
     const __m128d lefts = _mm_set1_pd(left), rights = _mm_set1_pd(right), limits = _mm_set1_pd(limit);
     const __m128d froms = _mm_set1_pd(from), zero = _mm_setzero_pd(), quarter = _mm_set1_pd(0.25);
-    const __m128d never = _mm_set1_pd(-0x1p1000);  // sinks the offers that fail a test
+    const __m128d never = _mm_set1_pd(closed);  // sinks the offers that fail a test
     for (int32_t i = first & ~1; i < end; i += 2) {
         __m128d l = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left_at + i)));
-        __m128d r = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(offered_right_at + i)));
-        __m128d shared = _mm_load_pd(local_shared + i);
-        __m128d follows = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(l, lefts), _mm_cmple_pd(l, limits)), _mm_cmpgt_pd(r, rights));
+        __m128d follows = _mm_and_pd(_mm_cmpgt_pd(l, lefts), _mm_cmple_pd(l, limits));
         __m128d overlap = _mm_sub_pd(rights, l);
         __m128d given_back = _mm_and_pd(_mm_cmpgt_pd(overlap, zero), _mm_mul_pd(overlap, overlap));
-        __m128d offer = _mm_add_pd(_mm_sub_pd(_mm_add_pd(froms, _mm_load_pd(base_at + i)), shared),
-                                   _mm_mul_pd(given_back, quarter));
+        __m128d offer = _mm_add_pd(_mm_add_pd(froms, _mm_load_pd(open_at + i)), _mm_mul_pd(given_back, quarter));
         offer = _mm_add_pd(offer, _mm_andnot_pd(follows, never));
         _mm_store_pd(best_at + i, _mm_max_pd(offer, _mm_load_pd(best_at + i)));
     }
@@ -86,30 +83,25 @@ void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t 
 // offer_within: offer_pairs for positions first..end - 1 that all start
 // within h, after its left end and at most at its right end, as the stones
 // do that h offers to one by one when no radius is negative. Then the left
-// end tests hold already and the overlap is never negative (0 gives back
-// nothing either way), so only the right end is tested. An odd position at
-// either end of the range goes alone, in the same terms.
+// end tests hold already and the overlap is never negative, so an offer
+// is h's value, the position's open value and a quarter of the overlap
+// squared, the square of half of it; a closed position sinks it. An odd
+// position at either end of the range goes alone, in the same terms.
 void offer_within(int32_t first, int32_t end, double from, int32_t right)
 {
+    const double half_right = right * 0.5;
     auto offer_one = [&](int32_t i) {
-        if (offered_right_at[i] <= right)
-            return;
-        double overlap = static_cast<double>(right - left_at[i]);
-        best_at[i] = std::max(from + base_at[i] - local_shared[i] + overlap * overlap * 0.25, best_at[i]);
+        double half_overlap = half_right - half_left_at[i];
+        best_at[i] = std::max(from + open_at[i] + half_overlap * half_overlap, best_at[i]);
     };
     if (first < end && first % 2 != 0)
         offer_one(first++);
     if (first < end && (end - first) % 2 != 0)
         offer_one(--end);
-    const __m128d rights = _mm_set1_pd(right), froms = _mm_set1_pd(from), quarter = _mm_set1_pd(0.25);
-    const __m128d never = _mm_set1_pd(-0x1p1000);  // sinks the offers that fail the test
+    const __m128d rights = _mm_set1_pd(half_right), froms = _mm_set1_pd(from);
     for (int32_t i = first; i < end; i += 2) {
-        __m128d l = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left_at + i)));
-        __m128d r = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(offered_right_at + i)));
-        __m128d overlap = _mm_sub_pd(rights, l);
-        __m128d offer = _mm_add_pd(_mm_sub_pd(_mm_add_pd(froms, _mm_load_pd(base_at + i)), _mm_load_pd(local_shared + i)),
-                                   _mm_mul_pd(_mm_mul_pd(overlap, overlap), quarter));
-        offer = _mm_add_pd(offer, _mm_andnot_pd(_mm_cmpgt_pd(r, rights), never));
+        __m128d half_overlap = _mm_sub_pd(rights, _mm_load_pd(half_left_at + i));
+        __m128d offer = _mm_add_pd(_mm_add_pd(froms, _mm_load_pd(open_at + i)), _mm_mul_pd(half_overlap, half_overlap));
         _mm_store_pd(best_at + i, _mm_max_pd(offer, _mm_load_pd(best_at + i)));
     }
 }
@@ -184,12 +176,18 @@ void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
     }
 }
 
-void add_shared_run(int32_t f, const OfferPlan& plan)
+// start_run: the run of right ends from by_right[f] closes its stones,
+// which no later stone can precede, and adds their gains to the shared
+// gains.
+void start_run(int32_t f, const OfferPlan& plan)
 {
     int32_t n = stone_count;
     for (int32_t g = f; g <= n && right_in_order[g - 1] == right_in_order[f - 1]; ++g) {
-        int32_t last = left_run_end[position_of[by_right[g]]], gain = stones[by_right[g]].gain;
-        plan.sparse ? add_shared_point(last, gain) : add_shared_prefix(last, gain);
+        int32_t position = position_of[by_right[g]];
+        close_offers(position);
+        if (plan.shared)
+            plan.sparse ? add_shared_point(left_run_end[position], stones[by_right[g]].gain)
+                        : add_shared_prefix(left_run_end[position], stones[by_right[g]].gain);
     }
 }
 
@@ -201,8 +199,8 @@ void extend_chains_fast()
 {
     int32_t n = stone_count;
     bool apart_by_maximum = std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
-    clear_shared_gains();
     OfferPlan plan = choose_pulls(apart_by_maximum);
+    clear_shared_gains();
     find_copies();
     for (int32_t k = 0; k <= block_count; ++k)
         next_live[k] = k;
@@ -212,8 +210,7 @@ void extend_chains_fast()
     for (int32_t f = 1; f <= n; ++f) {
         int32_t h = by_right[f];
         if (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]) {
-            if (plan.shared)
-                add_shared_run(f, plan);
+            start_run(f, plan);
             for (; plan.pulls && entered < f; ++entered)
                 if (first_copy[position_of[by_right[entered]]] == position_of[by_right[entered]])
                     insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);

@@ -3,14 +3,18 @@
 // whose left end is at most e's: a prefix of the positions, up to the end of
 // e's run of equal left ends. Here a prefix addition adds to every whole
 // block before the one it ends in (block_tree), and to the positions of
-// that one block (local_shared), so the shared gain at a position is the
-// same sum without rewriting every position each time. The parts are sums
-// the steps do not form: block parts are 64-bit, local ones exact doubles.
+// that one block (subtracted from open_at), so the shared gain at a
+// position is the same sum without rewriting every position each time. The
+// parts are sums the steps do not form: block parts are 64-bit, local ones
+// exact doubles; a closed position stays closed, far below any gain.
+#include <climits>
+
 #include "fast_tables.h"
 
 namespace fast {
 
-alignas(16) double local_shared[padded_stones];
+alignas(16) double open_at[padded_stones];
+alignas(16) double half_left_at[padded_stones];
 
 namespace {
 
@@ -29,8 +33,10 @@ int64_t point_total;
 
 void clear_shared_gains()
 {
-    for (int32_t i = 0; i < padded_stones; ++i)
-        local_shared[i] = 0;
+    for (int32_t i = 0; i < padded_stones; ++i) {
+        open_at[i] = offered_right_at[i] == INT32_MIN ? closed : base_at[i];
+        half_left_at[i] = left_at[i] * 0.5;
+    }
     for (int64_t& entry : block_tree)
         entry = 0;
     for (int64_t& entry : point_tree)
@@ -44,7 +50,7 @@ void add_shared_prefix(int32_t last, int32_t gain)
     for (int32_t k = whole; k > 0; k -= k & -k)
         block_tree[k] += gain;
     for (int32_t i = whole * block_size; i <= last; ++i)
-        local_shared[i] += gain;
+        open_at[i] -= gain;
 }
 
 int64_t block_shared(int32_t k)

@@ -6,9 +6,13 @@
 // Contracts:
 // - Positions past N hold a left end of INT32_MAX and a right end of
 //   INT32_MIN, so no extension test ever takes them.
-// - shared gains are kept per block (block_shared) plus per position
-//   (local_shared); the shared gain at a position is their sum. The parts
-//   are sums the steps never form, so they are kept wider than 32 bits.
+// - shared gains are kept per block (block_shared) plus per position; the
+//   shared gain at a position is their sum. The parts are sums the steps
+//   never form, so they are kept wider than 32 bits. The part per position
+//   is kept subtracted from base_at, in open_at, while the stone there
+//   still takes offers one by one; once no later offer can reach it (its
+//   run of right ends has come, or it pulls its offers) open_at holds
+//   `closed`, which sinks every offer below every value.
 // - left_run_end[i] + 1 is the first position whose left end exceeds
 //   position i's; ended_before[i] counts the stones whose right end lies
 //   below position i's left end (the first of them in by_right order).
@@ -25,7 +29,9 @@ constexpr int32_t padded_stones = block_count * block_size;
 
 extern int32_t left_at[padded_stones];
 extern int32_t right_at[padded_stones];
-alignas(16) extern double local_shared[padded_stones];  // exact: see fast_path.h
+alignas(16) extern double open_at[padded_stones];  // exact: see fast_path.h
+alignas(16) extern double half_left_at[padded_stones];  // left_at / 2, exact
+constexpr double closed = -0x1p1000;  // far below every sum of the values
 alignas(16) extern double base_at[padded_stones];  // inside_gain less radius squared
 alignas(16) extern double best_at[padded_stones];
 extern int32_t block_max_right[block_count];
@@ -48,8 +54,10 @@ bool fill_inside_gains();
 // clear_shared_gains, add_shared_prefix, block_shared, store_shared_gains:
 // the shared gains as prefix additions over positions 0..last, the part of
 // them kept for all of block k, and the final table, made afresh
-// (fast_shared.cpp).
+// (fast_shared.cpp). clear_shared_gains opens every stone not pulled;
+// close_offers closes the stone at a position.
 void clear_shared_gains();
+inline void close_offers(int32_t position) { open_at[position] = closed; }
 void add_shared_prefix(int32_t last, int32_t gain);
 int64_t block_shared(int32_t k);
 void store_shared_gains();
