@@ -160,6 +160,8 @@ void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
     int32_t first = left_run_end[position_of[h]] + 1;
     double best = best_at[position_of[h]];
     end = std::min(end, plan.offered_end);
+    int32_t parted = -1;  // the block whose shared part is `part`, once one is found
+    int64_t part = 0;
     for (int32_t k = live_from(first / block_size); k * block_size < end; k = live_from(k + 1)) {
         if (block_max_right[k] <= s.right_end) {
             next_live[k] = k + 1;
@@ -167,12 +169,19 @@ void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
         }
         int32_t from = k * block_size > first ? k * block_size : first;
         int32_t to = (k + 1) * block_size < end ? (k + 1) * block_size : end;
-        if (plan.sparse)
+        if (plan.sparse) {
             offer_each(from, to, best, s.left_end, s.right_end, limit);
-        else if (limit == s.right_end)
-            offer_within(from, to, best - static_cast<double>(block_shared(k)), s.right_end);
+            continue;
+        }
+        if (parted < 0 && plan.shared)
+            part = block_shared(k);
+        for (int32_t w = parted + 1; parted >= 0 && w <= k; ++w)
+            part -= block_entry[w];
+        parted = k;
+        if (limit == s.right_end)
+            offer_within(from, to, best - static_cast<double>(part), s.right_end);
         else
-            offer_pairs(from, to, best - static_cast<double>(block_shared(k)), s.left_end, s.right_end, limit);
+            offer_pairs(from, to, best - static_cast<double>(part), s.left_end, s.right_end, limit);
     }
 }
 

@@ -7,6 +7,9 @@
 // position is the same sum without rewriting every position each time. The
 // parts are sums the steps do not form: block parts are 64-bit, local ones
 // exact doubles; a closed position stays closed, far below any gain.
+#include <emmintrin.h>
+
+#include <algorithm>
 #include <climits>
 
 #include "fast_tables.h"
@@ -24,6 +27,12 @@ namespace {
 // where rewriting every block of the prefix took up to a block count.
 int64_t block_tree[block_count + 1];
 
+}  // namespace
+
+int64_t block_entry[block_count + 1];
+
+namespace {
+
 // The sparse plan's tree: entry at a position's index + 1 holds the gains
 // added up to it, so the shared gain at a position is a suffix sum.
 int64_t point_tree[max_stones + 1];
@@ -37,8 +46,8 @@ void clear_shared_gains()
         open_at[i] = offered_right_at[i] == INT32_MIN ? closed : base_at[i];
         half_left_at[i] = left_at[i] * 0.5;
     }
-    for (int64_t& entry : block_tree)
-        entry = 0;
+    std::fill(block_tree, block_tree + block_count + 1, 0);
+    std::fill(block_entry, block_entry + block_count + 1, 0);
     for (int64_t& entry : point_tree)
         entry = 0;
     point_total = 0;
@@ -47,9 +56,14 @@ void clear_shared_gains()
 void add_shared_prefix(int32_t last, int32_t gain)
 {
     int32_t whole = (last + 1) / block_size;
+    block_entry[whole] += gain;
     for (int32_t k = whole; k > 0; k -= k & -k)
         block_tree[k] += gain;
-    for (int32_t i = whole * block_size; i <= last; ++i)
+    int32_t i = whole * block_size;  // even, so the pairs are aligned
+    const __m128d gains = _mm_set1_pd(gain);
+    for (; i < last; i += 2)
+        _mm_store_pd(open_at + i, _mm_sub_pd(_mm_load_pd(open_at + i), gains));
+    if (i == last)
         open_at[i] -= gain;
 }
 

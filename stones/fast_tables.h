@@ -60,6 +60,10 @@ void clear_shared_gains();
 inline void close_offers(int32_t position) { open_at[position] = closed; }
 void add_shared_prefix(int32_t last, int32_t gain);
 int64_t block_shared(int32_t k);
+// block_entry[w]: the gains added to every block below w, so block k's part
+// is the sum of the entries above k, and a later block's part is an
+// earlier one's less the entries between.
+extern int64_t block_entry[block_count + 1];
 void store_shared_gains();
 
 // How the offers are made (fast_pull.cpp). pulls: some stones take theirs
