@@ -1,9 +1,10 @@
 // inside_gain in O(N log N): a stone d lies within b when left(d) >= left(b)
 // and right(d) <= right(b). Stones are taken by descending left end, a run of
 // equal left ends at a time; each run first enters its gains into a Fenwick
-// tree over by_right positions, then asks for the sum up to the last position
-// of its right end. A node's sum is one the steps never form, so the tree
-// is 64-bit.
+// tree over the distinct right ends, by rank, then asks for the sum up to
+// the rank of its right end. A node's sum is one the steps never form, so
+// the tree is 64-bit.
+#include <algorithm>
 #include <climits>
 
 #include "fast_tables.h"
@@ -15,24 +16,24 @@ alignas(16) double best_at[padded_stones];
 
 namespace {
 
-int64_t tree[max_stones + 1];         // Fenwick tree over by_right positions 1..N
-int32_t last_of_run[max_stones + 1];  // by stone: last by_right position of its right end
-int32_t place_of[max_stones + 1];     // by stone: its by_right position
+int64_t tree[max_stones + 1];    // Fenwick tree over the ranks 1..ranks
+int32_t ranks;                   // how many distinct right ends
+int32_t rank_at[max_stones];     // by position: the rank of its right end
 
-void fill_right_places()
+void fill_ranks()
 {
     int32_t n = stone_count;
-    for (int32_t f = n; f >= 1; --f) {
-        bool last = f == n || right_in_order[f] != right_in_order[f - 1];
-        place_of[by_right[f]] = f;
-        last_of_run[by_right[f]] = last ? f : last_of_run[by_right[f + 1]];
-        tree[f] = 0;
+    ranks = 0;
+    for (int32_t f = 1; f <= n; ++f) {
+        ranks += f == 1 || right_in_order[f - 1] != right_in_order[f - 2];
+        rank_at[position_of[by_right[f]]] = ranks;
     }
+    std::fill(tree, tree + ranks + 1, 0);
 }
 
 void enter(int32_t place, int32_t gain)
 {
-    for (; place <= stone_count; place += place & -place)
+    for (; place <= ranks; place += place & -place)
         tree[place] += gain;
 }
 
@@ -60,15 +61,15 @@ bool store_single(int32_t position, int32_t b, int64_t inside)
 bool fill_inside_gains()
 {
     bool fit = true;
-    fill_right_places();
+    fill_ranks();
     for (int32_t end = stone_count; end > 0;) {
         int32_t begin = end - 1;
         while (begin > 0 && left_at[begin - 1] == left_at[end - 1])
             --begin;
         for (int32_t i = begin; i < end; ++i)
-            enter(place_of[by_left[i + 1]], stones[by_left[i + 1]].gain);
+            enter(rank_at[i], stones[by_left[i + 1]].gain);
         for (int32_t i = begin; i < end; ++i)
-            fit &= store_single(i, by_left[i + 1], sum_up_to(last_of_run[by_left[i + 1]]));
+            fit &= store_single(i, by_left[i + 1], sum_up_to(rank_at[i]));
         end = begin;
     }
     best_value[0] = 0.0;
