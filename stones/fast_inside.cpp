@@ -1,9 +1,15 @@
 // inside_gain in O(N log N): a stone d lies within b when left(d) >= left(b)
 // and right(d) <= right(b). Stones are taken by descending left end, a run of
-// equal left ends at a time; each run first enters its gains into a Fenwick
-// tree over the distinct right ends, by rank, then asks for the sum up to
-// the rank of its right end. A node's sum is one the steps never form, so
+// equal left ends at a time; once a run's gains are in a Fenwick tree over
+// the distinct right ends, by rank, each of its stones asks for the sum up
+// to the rank of its right end. A node's sum is one the steps never form, so
 // the tree is 64-bit.
+//
+// With no negative radius a stone within b also starts within b, so where
+// few stones start within each other (the sum of those counts is small
+// against the tree's cost) each stone's inside gain is the sum over the
+// positions from its run of left ends up to the last that starts within
+// it, of those that end within it too.
 #include <algorithm>
 #include <climits>
 
@@ -56,23 +62,63 @@ bool store_single(int32_t position, int32_t b, int64_t inside)
     return inside - square >= INT32_MIN;
 }
 
+
+int32_t scan_end[max_stones];  // by position: 1 + the last position starting within it
+int32_t gain_at[max_stones];   // by position
+
+// scans_cheaply: with no negative radius, whether the scans over the
+// stones that start within each stone cost less than the tree; fills
+// scan_end and gain_at for them. The positions that start within stone d
+// or at its left end are those before the end of its run of left ends,
+// less those that end before it starts, so their total comes first.
+bool scans_cheaply()
+{
+    int32_t n = stone_count;
+    int64_t scanned = 0;
+    for (int32_t i = 0; i < n; ++i)
+        scanned += left_run_end[i] + 1 - ended_before[i];
+    constexpr int64_t scan_cost = 5, tree_cost = 80;  // a position scanned, a stone in the tree
+    if (scanned * scan_cost >= n * tree_cost ||
+        std::any_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; }))
+        return false;
+    for (int32_t f = 1, started = 0; f <= n; ++f) {
+        while (started < n && left_at[started] <= right_in_order[f - 1])
+            ++started;
+        scan_end[position_of[by_right[f]]] = started;
+    }
+    for (int32_t i = 0; i < n; ++i)
+        gain_at[i] = stones[by_left[i + 1]].gain;
+    return true;
+}
+
+bool fill_by_scans()
+{
+    bool fit = true;
+    for (int32_t i = 0, run_start = 0; i < stone_count; ++i) {
+        run_start = i > 0 && left_at[i - 1] == left_at[i] ? run_start : i;
+        int64_t sum = 0;
+        for (int32_t p = run_start; p < scan_end[i]; ++p)
+            sum += right_at[p] <= right_at[i] ? gain_at[p] : 0;
+        fit &= store_single(i, by_left[i + 1], sum);
+    }
+    return fit;
+}
+
 }  // namespace
 
 bool fill_inside_gains()
 {
+    best_value[0] = 0.0;
+    if (scans_cheaply())
+        return fill_by_scans();
     bool fit = true;
     fill_ranks();
-    for (int32_t end = stone_count; end > 0;) {
-        int32_t begin = end - 1;
-        while (begin > 0 && left_at[begin - 1] == left_at[end - 1])
-            --begin;
-        for (int32_t i = begin; i < end; ++i)
-            enter(rank_at[i], stones[by_left[i + 1]].gain);
-        for (int32_t i = begin; i < end; ++i)
-            fit &= store_single(i, by_left[i + 1], sum_up_to(rank_at[i]));
-        end = begin;
+    for (int32_t i = stone_count - 1; i >= 0; --i) {
+        enter(rank_at[i], stones[by_left[i + 1]].gain);
+        if (i == 0 || left_at[i - 1] != left_at[i])  // the run of left ends is in
+            for (int32_t j = i; j <= left_run_end[i]; ++j)
+                fit &= store_single(j, by_left[j + 1], sum_up_to(rank_at[j]));
     }
-    best_value[0] = 0.0;
     return fit;
 }
 
