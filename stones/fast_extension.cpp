@@ -87,7 +87,9 @@ void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t 
 // is h's value, the position's open value and a quarter of the overlap
 // squared, the square of half of it; a closed position sinks it. An odd
 // position at either end of the range goes alone, in the same terms.
-void offer_within(int32_t first, int32_t end, double from, int32_t right)
+// Inlined into both of offer_from's ways: a call costs as much as the
+// offers of a short range.
+[[gnu::always_inline]] inline void offer_within(int32_t first, int32_t end, double from, int32_t right)
 {
     const double half_right = right * 0.5;
     auto offer_one = [&](int32_t i) {
@@ -151,7 +153,8 @@ int32_t live_from(int32_t k)
 }
 
 // offer_from offers h's chain to positions after its run of left ends up to
-// `end`, block by block, dropping each block that ends nowhere past h. With
+// `end`, block by block, dropping each block that ends nowhere past h (its
+// stones are all closed, so offers to it change nothing). With
 // a limit of h's right end, `end` is the first position that starts past
 // it, and every position offered to starts within h.
 void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
@@ -160,9 +163,25 @@ void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
     int32_t first = left_run_end[position_of[h]] + 1;
     double best = best_at[position_of[h]];
     end = std::min(end, plan.offered_end);
+    if (first >= end)
+        return;
+    int32_t k = static_cast<int32_t>(static_cast<uint32_t>(first) / block_size);
+    if (static_cast<uint32_t>(end - 1) / block_size == static_cast<uint32_t>(k)) {  // one block: no walk
+
+        if (block_max_right[k] <= s.right_end)
+            return;
+        double from = best - static_cast<double>(plan.shared && !plan.sparse ? block_shared(k) : 0);
+        if (plan.sparse)
+            offer_each(first, end, best, s.left_end, s.right_end, limit);
+        else if (limit == s.right_end)
+            offer_within(first, end, from, s.right_end);
+        else
+            offer_pairs(first, end, from, s.left_end, s.right_end, limit);
+        return;
+    }
     int32_t parted = -1;  // the block whose shared part is `part`, once one is found
     int64_t part = 0;
-    for (int32_t k = live_from(first / block_size); k * block_size < end; k = live_from(k + 1)) {
+    for (k = live_from(k); k * block_size < end; k = live_from(k + 1)) {
         if (block_max_right[k] <= s.right_end) {
             next_live[k] = k + 1;
             continue;
