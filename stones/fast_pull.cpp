@@ -72,19 +72,22 @@ OfferPlan choose_pulls(bool no_negative_radius)
     // Every offer one by one, and those a tree would take instead.
     int64_t offers = 0, saved = 0;
     int32_t candidates = 0;
+    bool holds_any = false;
     for (int32_t f = 1, run = 1; f <= n; ++f) {
         if (f > 1 && right_in_order[f - 2] != right_in_order[f - 1])
             run = f;
         int32_t i = position_of[by_right[f]];
-        offers += run - 1 - ended_before[i];
-        int64_t pushes = pushes_saved(i, run - 1);
-        if (pushes > 0)
+        int32_t pushes = run - 1 - ended_before[i];
+        bool holds = holds_earlier(i);
+        offers += pushes;
+        holds_any |= holds;
+        if (!holds && pushes > 0)
             saved += pushes, ++candidates;
     }
     constexpr int64_t push_cost = 8, line_cost = 250, pull_cost = 120;
     bool pulls = saved * push_cost > n * line_cost + candidates * pull_cost;
-    bool shared = false;
-    for (int32_t f = 1, run = 1; f <= n; ++f) {
+    bool shared = holds_any && !pulls;  // with pulls, among the stones not pulled
+    for (int32_t f = 1, run = 1; pulls && f <= n; ++f) {
         if (f > 1 && right_in_order[f - 2] != right_in_order[f - 1])
             run = f;
         int32_t i = position_of[by_right[f]];

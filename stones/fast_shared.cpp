@@ -97,14 +97,12 @@ int64_t shared_at(int32_t position)
 // ends, the same whether the prefix additions were made or not.
 void store_shared_gains()
 {
-    int64_t total = 0, before = 0, at_run = 0;
-    for (int32_t o = 1; o <= stone_count; ++o)
-        total += stones[by_left[o]].gain;
-    for (int32_t o = 1; o <= stone_count; ++o) {
-        if (o == 1 || left_at[o - 2] != left_at[o - 1])
-            at_run = total - before;
-        shared_gain[o] = static_cast<int32_t>(at_run);
-        before += stones[by_left[o]].gain;
+    int64_t from_here = 0;
+    for (int32_t i = stone_count - 1; i >= 0; --i) {
+        from_here += stones[by_left[i + 1]].gain;
+        if (i == 0 || left_at[i - 1] != left_at[i])  // the first of its run of left ends
+            for (int32_t o = i + 1; o <= left_run_end[i] + 1; ++o)
+                shared_gain[o] = static_cast<int32_t>(from_here);
     }
 }
 
