@@ -233,7 +233,6 @@ void extend_chains_fast()
     for (int32_t k = 0; k <= block_count; ++k)
         next_live[k] = k;
     running_best[0] = -DBL_MAX;
-    int32_t starts_after = 0;  // first position whose left end exceeds h's right end
     int32_t entered = 1;       // the chains before by_right[entered] are in the tree
     for (int32_t f = 1; f <= n; ++f) {
         int32_t h = by_right[f];
@@ -252,10 +251,8 @@ void extend_chains_fast()
         if (pulled_at[position_of[h]])
             pull(position_of[h]);
         offer_apart(f, h);
-        while (starts_after < n && left_at[starts_after] <= stones[h].right_end)
-            ++starts_after;
-        if (speaks)
-            offer_from(h, starts_after, stones[h].right_end, plan);
+        if (speaks)  // up to the first position whose left end exceeds h's right end
+            offer_from(h, started_by[position_of[h]], stones[h].right_end, plan);
     }
     store_shared_gains();
 }

@@ -63,14 +63,10 @@ bool store_single(int32_t position, int32_t b, int64_t inside)
 }
 
 
-int32_t scan_end[max_stones];  // by position: 1 + the last position starting within it
-int32_t gain_at[max_stones];   // by position
-
 // scans_cheaply: with no negative radius, whether the scans over the
-// stones that start within each stone cost less than the tree; fills
-// scan_end and gain_at for them. The positions that start within stone d
-// or at its left end are those before the end of its run of left ends,
-// less those that end before it starts, so their total comes first.
+// stones that start within each stone cost less than the tree. The
+// positions that start within stone d or at its left end are those before
+// the end of its run of left ends, less those that end before it starts.
 bool scans_cheaply()
 {
     int32_t n = stone_count;
@@ -78,17 +74,8 @@ bool scans_cheaply()
     for (int32_t i = 0; i < n; ++i)
         scanned += left_run_end[i] + 1 - ended_before[i];
     constexpr int64_t scan_cost = 5, tree_cost = 80;  // a position scanned, a stone in the tree
-    if (scanned * scan_cost >= n * tree_cost ||
-        std::any_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; }))
-        return false;
-    for (int32_t f = 1, started = 0; f <= n; ++f) {
-        while (started < n && left_at[started] <= right_in_order[f - 1])
-            ++started;
-        scan_end[position_of[by_right[f]]] = started;
-    }
-    for (int32_t i = 0; i < n; ++i)
-        gain_at[i] = stones[by_left[i + 1]].gain;
-    return true;
+    return scanned * scan_cost < n * tree_cost &&
+           std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
 }
 
 bool fill_by_scans()
@@ -97,7 +84,7 @@ bool fill_by_scans()
     for (int32_t i = 0, run_start = 0; i < stone_count; ++i) {
         run_start = i > 0 && left_at[i - 1] == left_at[i] ? run_start : i;
         int64_t sum = 0;
-        for (int32_t p = run_start; p < scan_end[i]; ++p)
+        for (int32_t p = run_start; p < started_by[i]; ++p)
             sum += right_at[p] <= right_at[i] ? gain_at[p] : 0;
         fit &= store_single(i, by_left[i + 1], sum);
     }
@@ -114,7 +101,7 @@ bool fill_inside_gains()
     bool fit = true;
     fill_ranks();
     for (int32_t i = stone_count - 1; i >= 0; --i) {
-        enter(rank_at[i], stones[by_left[i + 1]].gain);
+        enter(rank_at[i], gain_at[i]);
         if (i == 0 || left_at[i - 1] != left_at[i])  // the run of left ends is in
             for (int32_t j = i; j <= left_run_end[i]; ++j)
                 fit &= store_single(j, by_left[j + 1], sum_up_to(rank_at[j]));

@@ -20,6 +20,8 @@ int32_t position_of[max_stones + 1];
 int32_t right_in_order[max_stones];
 int32_t left_run_end[max_stones];
 int32_t ended_before[max_stones];
+int32_t started_by[max_stones];
+int32_t gain_at[max_stones];
 
 namespace {
 
@@ -138,7 +140,7 @@ void fill_ends()
         left_at[i] = stone ? stones[by_left[i + 1]].left_end : INT32_MAX;
         right_at[i] = stone ? stones[by_left[i + 1]].right_end : INT32_MIN;
         if (stone)
-            position_of[by_left[i + 1]] = i;
+            position_of[by_left[i + 1]] = i, gain_at[i] = stones[by_left[i + 1]].gain;
     }
     for (int32_t k = 0; k < block_count; ++k)
         block_max_right[k] = *std::max_element(right_at + k * block_size, right_at + (k + 1) * block_size);
@@ -146,7 +148,8 @@ void fill_ends()
         right_in_order[f - 1] = stones[by_right[f]].right_end;
 }
 
-// fill_runs: both by one walk each, as left ends ascend along the positions.
+// fill_runs: each by one walk, as left ends ascend along the positions and
+// right ends along by_right.
 void fill_runs()
 {
     int32_t n = stone_count;
@@ -157,6 +160,11 @@ void fill_runs()
         while (ended < n && right_in_order[ended] < left_at[i])
             ++ended;
         ended_before[i] = ended;
+    }
+    for (int32_t f = 1, started = 0; f <= n; ++f) {
+        while (started < n && left_at[started] <= right_in_order[f - 1])
+            ++started;
+        started_by[position_of[by_right[f]]] = started;
     }
 }
 

@@ -99,7 +99,7 @@ void store_shared_gains()
 {
     int64_t from_here = 0;
     for (int32_t i = stone_count - 1; i >= 0; --i) {
-        from_here += stones[by_left[i + 1]].gain;
+        from_here += gain_at[i];
         if (i == 0 || left_at[i - 1] != left_at[i])  // the first of its run of left ends
             for (int32_t o = i + 1; o <= left_run_end[i] + 1; ++o)
                 shared_gain[o] = static_cast<int32_t>(from_here);

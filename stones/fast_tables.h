@@ -15,7 +15,9 @@
 //   `closed`, which sinks every offer below every value.
 // - left_run_end[i] + 1 is the first position whose left end exceeds
 //   position i's; ended_before[i] counts the stones whose right end lies
-//   below position i's left end (the first of them in by_right order).
+//   below position i's left end (the first of them in by_right order);
+//   started_by[i] counts the stones whose left end lies at or below
+//   position i's right end (the first of them in by_left order).
 #pragma once
 #include <cstdint>
 
@@ -39,9 +41,12 @@ extern int32_t position_of[max_stones + 1];  // by stone number
 extern int32_t right_in_order[max_stones];   // right ends in by_right order
 extern int32_t left_run_end[max_stones];     // last position of each run of equal left ends
 extern int32_t ended_before[max_stones];     // how many right ends lie below each left end
+extern int32_t started_by[max_stones];       // how many left ends lie at or below each right end
+extern int32_t gain_at[max_stones];          // by position
 
 // fill_sorted_lists: by_left, by_right, the sentinel, the ends by position
-// with each block's largest right end, left_run_end and ended_before.
+// with each block's largest right end and the gains by position,
+// left_run_end, ended_before and started_by.
 void fill_sorted_lists();
 
 // fill_inside_gains: inside_gain, and each stone's value alone in base_at
