@@ -33,28 +33,13 @@ double running_best[max_stones + 1];  // greatest best value of by_right 1..f
 
 // Stones of one interval receive the same offers (nothing within either
 // ends before the other, and they share a run of right ends), so they hold
-// the same best value when their run comes, and the later of them would
-// only repeat the offers and the tree's line of the first.
-int32_t first_copy[max_stones];  // by position: the first of its interval
-bool spoken[max_stones];         // by first copy: its offers are made
-
-void find_copies()
+// the same best value once each has taken its turn, and any but one of
+// them would only repeat the offers and the tree's line of that one. The
+// one that speaks is the first by position (equal intervals stand
+// together in by_left), at its own turn, when its value is final.
+bool first_of_interval(int32_t i)
 {
-    for (int32_t i = 0; i < stone_count; ++i) {
-        bool copy = i > 0 && left_at[i] == left_at[i - 1] && right_at[i] == right_at[i - 1];
-        first_copy[i] = copy ? first_copy[i - 1] : i;
-        spoken[i] = false;
-    }
-}
-
-// first_to_speak: whether the stone at a position is the first of its
-// interval to make its offers; marks it so.
-bool first_to_speak(int32_t position)
-{
-    bool& done = spoken[first_copy[position]];
-    bool first = !done;
-    done = true;
-    return first;
+    return i == 0 || left_at[i] != left_at[i - 1] || right_at[i] != right_at[i - 1];
 }
 
 // offer_pairs offers h's chain to positions first..end - 1 (from an even
@@ -229,7 +214,6 @@ void extend_chains_fast()
     bool apart_by_maximum = std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
     OfferPlan plan = choose_pulls(apart_by_maximum);
     clear_shared_gains();
-    find_copies();
     for (int32_t k = 0; k <= block_count; ++k)
         next_live[k] = k;
     running_best[0] = -DBL_MAX;
@@ -239,10 +223,10 @@ void extend_chains_fast()
         if (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]) {
             start_run(f, plan);
             for (; plan.pulls && entered < f; ++entered)
-                if (first_copy[position_of[by_right[entered]]] == position_of[by_right[entered]])
+                if (first_of_interval(position_of[by_right[entered]]))
                     insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
         }
-        bool speaks = first_to_speak(position_of[h]);
+        bool speaks = first_of_interval(position_of[h]);
         if (!apart_by_maximum) {
             if (speaks)
                 offer_from(h, n, INT32_MAX, plan);
