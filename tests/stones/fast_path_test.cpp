@@ -359,6 +359,12 @@ TEST(FastPath, DecisionAtTheBounds)
         {"negative gains to the bottom", {{0, 0, INT_MIN + 1}, {9, 0, -1}}, false},
         {"inside gain less the square at the bottom", {{0, 46340, INT_MIN + largest_square}}, false},
         {"inside gain less the square past it", {{0, 46340, INT_MIN + largest_square - 1}}, true},
+        // A negative radius elsewhere takes the inside gains from the tree
+        // rather than the scan; the same bound holds there.
+        {"inside gain less the square at the bottom, from the tree",
+         {{0, 46340, INT_MIN + largest_square}, {200000, -1, 0}}, false},
+        {"inside gain less the square past it, from the tree",
+         {{0, 46340, INT_MIN + largest_square - 1}, {200000, -1, 0}}, true},
         {"inside gain less the square past it, the sums past the range",
          {{0, 46340, INT_MIN + largest_square - 1}, {100000, 0, INT_MIN}, {200000, 0, INT_MAX}}, true},
         {"largest radius", {{0, 46340, 0}, {5, -46340, 0}}, false},
