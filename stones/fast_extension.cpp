@@ -213,7 +213,7 @@ void extend_chains_fast()
     int32_t n = stone_count;
     bool apart_by_maximum = std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
     OfferPlan plan = choose_pulls(apart_by_maximum);
-    clear_shared_gains();
+    clear_shared_gains(plan.pulls);
     for (int32_t k = 0; k <= block_count; ++k)
         next_live[k] = k;
     running_best[0] = -DBL_MAX;

@@ -3,7 +3,8 @@
 // it. The order of equal keys differs from the heap sort's, which changes
 // no value (equal ends are taken as one group everywhere). Equal left ends
 // stand by descending right end, which the answer value relies on: the
-// radix sort is stable, and by_left is sorted from by_right reversed.
+// radix sort is stable, and by_left is sorted from by_right reversed, or
+// taken from by_right by insertion on left end and right end descending.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -106,6 +107,36 @@ void sort_by(int32_t* numbers, int32_t n, int32_t Stone::*field, int32_t low, in
     }
 }
 
+// left_from_right: by_left from by_right by insertion, on the key of left
+// end and then right end descending, for a table where few stones lie
+// within others: only those stand in another order by left end than by
+// right end. False, leaving by_left untouched, once a stone moves far or
+// the moves outgrow two a stone taken: the radix sort is then the cheaper.
+int32_t inserted[max_stones];
+
+bool left_from_right(int32_t n, int32_t low_left, int32_t high_right)
+{
+    constexpr int32_t longest_move = 16;
+    uint64_t* keys = item_sets[0];
+    int64_t moves = 0;
+    for (int32_t f = 1; f <= n; ++f) {
+        const Stone& s = stones[by_right[f]];
+        uint64_t key = uint64_t{static_cast<uint32_t>(s.left_end) - static_cast<uint32_t>(low_left)} << 32 |
+                       (static_cast<uint32_t>(high_right) - static_cast<uint32_t>(s.right_end));
+        int32_t j = f - 1, nearest = std::max(f - 1 - longest_move, 0);
+        for (; j > nearest && keys[j - 1] > key; --j)
+            keys[j] = keys[j - 1], inserted[j] = inserted[j - 1];
+        if (j > 0 && keys[j - 1] > key)
+            return false;  // a stone far out of place
+        keys[j] = key, inserted[j] = by_right[f];
+        moves += f - 1 - j;
+        if (moves > 2 * int64_t{f} + 32)
+            return false;
+    }
+    std::copy(inserted, inserted + n, by_left + 1);
+    return true;
+}
+
 void sort_numbers()
 {
     int32_t n = stone_count;
@@ -116,6 +147,8 @@ void sort_numbers()
         low_right = std::min(low_right, stones[i].right_end), high_right = std::max(high_right, stones[i].right_end);
     }
     sort_by(by_right + 1, n, &Stone::right_end, low_right, high_right);
+    if (low_left != high_left && left_from_right(n, low_left, high_right))
+        return;
     for (int32_t i = 1; i <= n; ++i)
         by_left[i] = by_right[n + 1 - i];
     sort_by(by_left + 1, n, &Stone::left_end, low_left, high_left);

@@ -40,12 +40,16 @@ int64_t point_total;
 
 }  // namespace
 
-void clear_shared_gains()
+void clear_shared_gains(bool pulls)
 {
-    for (int32_t i = 0; i < padded_stones; ++i) {
-        open_at[i] = offered_right_at[i] == INT32_MIN ? closed : base_at[i];
+    int32_t n = stone_count;
+    std::copy(base_at, base_at + n, open_at);
+    std::fill(open_at + n, open_at + padded_stones, closed);
+    for (int32_t i = 0; pulls && i < n; ++i)
+        if (pulled_at[i])
+            close_offers(i);
+    for (int32_t i = 0; i < padded_stones; ++i)
         half_left_at[i] = left_at[i] * 0.5;
-    }
     std::fill(block_tree, block_tree + block_count + 1, 0);
     std::fill(block_entry, block_entry + block_count + 1, 0);
     for (int64_t& entry : point_tree)

@@ -61,7 +61,7 @@ bool fill_inside_gains();
 // them kept for all of block k, and the final table, made afresh
 // (fast_shared.cpp). clear_shared_gains opens every stone not pulled;
 // close_offers closes the stone at a position.
-void clear_shared_gains();
+void clear_shared_gains(bool pulls);
 inline void close_offers(int32_t position) { open_at[position] = closed; }
 void add_shared_prefix(int32_t last, int32_t gain);
 int64_t block_shared(int32_t k);
