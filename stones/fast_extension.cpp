@@ -105,15 +105,33 @@ void offer_apart(int32_t f, int32_t h)
     running_best[f] = std::max(running_best[f - 1], held);
 }
 
-// offer_each: the same offers as offer_pairs, one at a time, each with its
-// shared gain from the sparse plan's tree.
-void offer_each(int32_t first, int32_t end, double from, int32_t left, int32_t right, int32_t limit)
+// shared_by_scan: the gain of the stones that start at or after the left
+// end of position i and at or before `right` (before position `reach`),
+// and end at or before `right`: with no negative radius, every stone
+// within both the one at i and h, whose right end it is.
+int64_t shared_by_scan(int32_t i, int32_t right, int32_t reach)
 {
+    int32_t p = i;
+    while (p > 0 && left_at[p - 1] == left_at[i])
+        --p;
+    int64_t sum = 0;
+    for (; p < reach; ++p)
+        sum += right_at[p] <= right ? gain_at[p] : 0;
+    return sum;
+}
+
+// offer_each: the same offers as offer_pairs, one at a time, each with its
+// shared gain from the sparse plan's tree or, with `scanned`, by a scan of
+// the stones starting within h from the offered one's left end on.
+void offer_each(int32_t first, int32_t end, double from, int32_t h, int32_t limit, bool scanned)
+{
+    int32_t left = stones[h].left_end, right = stones[h].right_end, reach = started_by[position_of[h]];
     for (int32_t i = first; i < end; ++i) {
         if (left_at[i] <= left || left_at[i] > limit || offered_right_at[i] <= right)
             continue;
         double overlap = right - left_at[i] > 0 ? static_cast<double>(right - left_at[i]) : 0.0;
-        double offer = from + base_at[i] - static_cast<double>(shared_at(i)) + overlap * overlap * 0.25;
+        int64_t shared = scanned ? shared_by_scan(i, right, reach) : shared_at(i);
+        double offer = from + base_at[i] - static_cast<double>(shared) + overlap * overlap * 0.25;
         best_at[i] = std::max(offer, best_at[i]);
     }
 }
@@ -157,7 +175,7 @@ void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
             return;
         double from = best - static_cast<double>(plan.shared && !plan.sparse ? block_shared(k) : 0);
         if (plan.sparse)
-            offer_each(first, end, best, s.left_end, s.right_end, limit);
+            offer_each(first, end, best, h, limit, plan.scanned);
         else if (limit == s.right_end)
             offer_within(first, end, from, s.right_end);
         else
@@ -174,7 +192,7 @@ void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
         int32_t from = k * block_size > first ? k * block_size : first;
         int32_t to = (k + 1) * block_size < end ? (k + 1) * block_size : end;
         if (plan.sparse) {
-            offer_each(from, to, best, s.left_end, s.right_end, limit);
+            offer_each(from, to, best, h, limit, plan.scanned);
             continue;
         }
         if (parted < 0 && plan.shared)
@@ -198,9 +216,10 @@ void start_run(int32_t f, const OfferPlan& plan)
     for (int32_t g = f; g <= n && right_in_order[g - 1] == right_in_order[f - 1]; ++g) {
         int32_t position = position_of[by_right[g]];
         close_offers(position);
-        if (plan.shared)
-            plan.sparse ? add_shared_point(left_run_end[position], stones[by_right[g]].gain)
-                        : add_shared_prefix(left_run_end[position], stones[by_right[g]].gain);
+        if (plan.shared && !plan.sparse)
+            add_shared_prefix(left_run_end[position], stones[by_right[g]].gain);
+        else if (plan.shared && !plan.scanned)
+            add_shared_point(left_run_end[position], stones[by_right[g]].gain);
     }
 }
 

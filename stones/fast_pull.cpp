@@ -68,9 +68,9 @@ OfferPlan choose_pulls(bool no_negative_radius)
     for (int32_t i = n - 1, low = INT32_MAX; i >= 0; --i)
         suffix_min_right[i] = low = std::min(low, right_at[i]);
     if (!no_negative_radius)
-        return {false, true, false, n};
+        return {false, true, false, false, n};
     // Every offer one by one, and those a tree would take instead.
-    int64_t offers = 0, saved = 0;
+    int64_t offers = 0, saved = 0, scans = 0;
     int32_t candidates = 0;
     bool holds_any = false;
     for (int32_t f = 1, run = 1; f <= n; ++f) {
@@ -109,7 +109,14 @@ OfferPlan choose_pulls(bool no_negative_radius)
     int32_t offered_end = n;
     while (offered_end > 0 && pulled_at[offered_end - 1])
         --offered_end;
-    return {pulls, shared, shared && offers < 4 * int64_t{n}, offered_end};
+    // Without the tree a scan costs some instructions a stone scanned; the
+    // tree some fifty a stone.
+    bool sparse = shared && offers < 4 * int64_t{n};
+    for (int32_t i = 0; sparse && i < n; ++i) {
+        int64_t within = started_by[i] - left_run_end[i] - 1;  // bounds its offers and each one's scan
+        scans += within * within;
+    }
+    return {pulls, shared, sparse, sparse && scans * 4 < 50 * int64_t{n}, offered_end};
 }
 
 // insert_line: the stone at `position` into the tree over positions 0..N-1,

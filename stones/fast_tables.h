@@ -79,10 +79,12 @@ void store_shared_gains();
 // shared gain (one with a stone within it that ends before it, or any with
 // a negative radius about); without, the shared parts all stay 0. sparse:
 // those offers are few, and each asks shared_at for its shared gain in
-// place of the blocks' parts. offered_end: 1 + the last position offered
+// place of the blocks' parts. scanned (sparse only): the stones starting
+// within each stone are so few that an offer's shared gain is a scan of
+// them, and no tree is kept. offered_end: 1 + the last position offered
 // to one by one.
 struct OfferPlan {
-    bool pulls, shared, sparse;
+    bool pulls, shared, sparse, scanned;
     int32_t offered_end;
 };
 extern bool pulled_at[padded_stones];

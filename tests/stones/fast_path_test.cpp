@@ -216,6 +216,27 @@ TEST(FastPath, MatchesStepsFromFewToManyStartsWithin)
     }
 }
 
+// Few offers, each with a shared gain: overlapping stones, a few of them
+// over hundreds of small ones and the rest over a handful. Where every
+// stone has few stones starting within it the shared gain of an offer is a
+// scan of them; over hundreds it comes from a tree of the gains added.
+TEST(FastPath, MatchesStepsWithFewOffersOverHeldStones)
+{
+    std::mt19937 rng(53);
+    for (int32_t large : {0, 1, 3}) {
+        SCOPED_TRACE(large);
+        std::vector<StoneInput> input;
+        for (int32_t i = 0; i < 600; ++i)
+            input.push_back({10 * i, draw(rng, 0, 2), draw(rng, -40, 100)});  // held, apart from each other
+        for (int32_t i = 0; i < 150; ++i)
+            input.push_back({40 * i + 3, 6, draw(rng, -40, 100)});  // each overlaps the next, holding a few
+        for (int32_t i = 0; i < large; ++i)
+            input.push_back({1500 + 1500 * i, 1400, draw(rng, 0, 1000)});  // each over a hundred or more
+        std::shuffle(input.begin(), input.end(), rng);
+        expect_same(input, rng, large % 3);
+    }
+}
+
 // Equal intervals among stones that take their offers from the tree: the
 // first of each interval by position speaks for all of them.
 TEST(FastPath, MatchesStepsOnEqualIntervalsThatPull)
