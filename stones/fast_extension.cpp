@@ -213,6 +213,11 @@ void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
 void start_run(int32_t f, const OfferPlan& plan)
 {
     int32_t n = stone_count;
+    bool adds = plan.shared && !plan.scanned;
+    if (!adds && (f == n || right_in_order[f] != right_in_order[f - 1])) {  // a run of one
+        close_offers(position_of[by_right[f]]);
+        return;
+    }
     for (int32_t g = f; g <= n && right_in_order[g - 1] == right_in_order[f - 1]; ++g) {
         int32_t position = position_of[by_right[g]];
         close_offers(position);
