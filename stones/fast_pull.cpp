@@ -34,18 +34,19 @@ namespace {
 constexpr int32_t tree_nodes = 4 * max_stones;
 
 struct Line {
-    double best;   // best value of the stone's chain
-    double right;  // its right end
+    double best;        // best value of the stone's chain
+    double half_right;  // half its right end
 };
 
 Line lines[tree_nodes];
 bool used[tree_nodes];
 int32_t suffix_min_right[max_stones];
 
+// value: a quarter of the overlap squared is the square of half of it.
 double value(const Line& l, int32_t position)
 {
-    double overlap = std::max(0.0, l.right - left_at[position]);
-    return l.best + overlap * overlap * 0.25;
+    double half_overlap = std::max(0.0, l.half_right - half_left_at[position]);
+    return l.best + half_overlap * half_overlap;
 }
 
 // holds_earlier: a stone lies within the one at `position` and ends before it.
@@ -123,7 +124,7 @@ OfferPlan choose_pulls(bool no_negative_radius)
 // keeping at each node the line that is greater at the node's middle.
 void insert_line(int32_t position, int32_t right)
 {
-    Line l{best_at[position], static_cast<double>(right)};
+    Line l{best_at[position], right * 0.5};
     int32_t node = 1, lo = 0, hi = stone_count;
     for (;;) {
         if (!used[node]) {
