@@ -33,51 +33,33 @@ double running_best[max_stones + 1];  // greatest best value of by_right 1..f
 
 // Stones of one interval receive the same offers (nothing within either
 // ends before the other, and they share a run of right ends), so they hold
-// the same best value when their run comes, and the later of them would
-// only repeat the offers and the tree's line of the first.
-int32_t first_copy[max_stones];  // by position: the first of its interval
-bool spoken[max_stones];         // by first copy: its offers are made
-
-void find_copies()
+// the same best value once each has taken its turn, and any but one of
+// them would only repeat the offers and the tree's line of that one. The
+// one that speaks is the first by position (equal intervals stand
+// together in by_left), at its own turn, when its value is final.
+bool first_of_interval(int32_t i)
 {
-    for (int32_t i = 0; i < stone_count; ++i) {
-        bool copy = i > 0 && left_at[i] == left_at[i - 1] && right_at[i] == right_at[i - 1];
-        first_copy[i] = copy ? first_copy[i - 1] : i;
-        spoken[i] = false;
-    }
-}
-
-// first_to_speak: whether the stone at a position is the first of its
-// interval to make its offers; marks it so.
-bool first_to_speak(int32_t position)
-{
-    bool& done = spoken[first_copy[position]];
-    bool first = !done;
-    done = true;
-    return first;
+    return i == 0 || left_at[i] != left_at[i - 1] || right_at[i] != right_at[i - 1];
 }
 
 // offer_pairs offers h's chain to positions first..end - 1 (from an even
 // one; the lanes outside fail the tests) whose left end lies in (left,
-// limit] and whose right end exceeds right, two at a time. `from` is h's
-// best value less the block's shared part. An offer that fails a test is
-// sunk far below every value (adding 0 to one that passes changes no
-// bit), and max_pd(offer, held) keeps held unless the offer is greater,
-// as the steps do.
+// limit] and that are still open, two at a time. `from` is h's best value
+// less the block's shared part. An offer that fails a test is sunk far
+// below every value (adding 0 to one that passes changes no bit), as is
+// every offer to a closed position, and max_pd(offer, held) keeps held
+// unless the offer is greater, as the steps do.
 void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t right, int32_t limit)
 {
     const __m128d lefts = _mm_set1_pd(left), rights = _mm_set1_pd(right), limits = _mm_set1_pd(limit);
     const __m128d froms = _mm_set1_pd(from), zero = _mm_setzero_pd(), quarter = _mm_set1_pd(0.25);
-    const __m128d never = _mm_set1_pd(-0x1p1000);  // sinks the offers that fail a test
+    const __m128d never = _mm_set1_pd(closed);  // sinks the offers that fail a test
     for (int32_t i = first & ~1; i < end; i += 2) {
         __m128d l = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left_at + i)));
-        __m128d r = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(offered_right_at + i)));
-        __m128d shared = _mm_load_pd(local_shared + i);
-        __m128d follows = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(l, lefts), _mm_cmple_pd(l, limits)), _mm_cmpgt_pd(r, rights));
+        __m128d follows = _mm_and_pd(_mm_cmpgt_pd(l, lefts), _mm_cmple_pd(l, limits));
         __m128d overlap = _mm_sub_pd(rights, l);
         __m128d given_back = _mm_and_pd(_mm_cmpgt_pd(overlap, zero), _mm_mul_pd(overlap, overlap));
-        __m128d offer = _mm_add_pd(_mm_sub_pd(_mm_add_pd(froms, _mm_load_pd(base_at + i)), shared),
-                                   _mm_mul_pd(given_back, quarter));
+        __m128d offer = _mm_add_pd(_mm_add_pd(froms, _mm_load_pd(open_at + i)), _mm_mul_pd(given_back, quarter));
         offer = _mm_add_pd(offer, _mm_andnot_pd(follows, never));
         _mm_store_pd(best_at + i, _mm_max_pd(offer, _mm_load_pd(best_at + i)));
     }
@@ -86,30 +68,27 @@ void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t 
 // offer_within: offer_pairs for positions first..end - 1 that all start
 // within h, after its left end and at most at its right end, as the stones
 // do that h offers to one by one when no radius is negative. Then the left
-// end tests hold already and the overlap is never negative (0 gives back
-// nothing either way), so only the right end is tested. An odd position at
-// either end of the range goes alone, in the same terms.
-void offer_within(int32_t first, int32_t end, double from, int32_t right)
+// end tests hold already and the overlap is never negative, so an offer
+// is h's value, the position's open value and a quarter of the overlap
+// squared, the square of half of it; a closed position sinks it. An odd
+// position at either end of the range goes alone, in the same terms.
+// Inlined into both of offer_from's ways: a call costs as much as the
+// offers of a short range.
+[[gnu::always_inline]] inline void offer_within(int32_t first, int32_t end, double from, int32_t right)
 {
+    const double half_right = right * 0.5;
     auto offer_one = [&](int32_t i) {
-        if (offered_right_at[i] <= right)
-            return;
-        double overlap = static_cast<double>(right - left_at[i]);
-        best_at[i] = std::max(from + base_at[i] - local_shared[i] + overlap * overlap * 0.25, best_at[i]);
+        double half_overlap = half_right - half_left_at[i];
+        best_at[i] = std::max(from + open_at[i] + half_overlap * half_overlap, best_at[i]);
     };
     if (first < end && first % 2 != 0)
         offer_one(first++);
     if (first < end && (end - first) % 2 != 0)
         offer_one(--end);
-    const __m128d rights = _mm_set1_pd(right), froms = _mm_set1_pd(from), quarter = _mm_set1_pd(0.25);
-    const __m128d never = _mm_set1_pd(-0x1p1000);  // sinks the offers that fail the test
+    const __m128d rights = _mm_set1_pd(half_right), froms = _mm_set1_pd(from);
     for (int32_t i = first; i < end; i += 2) {
-        __m128d l = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left_at + i)));
-        __m128d r = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(offered_right_at + i)));
-        __m128d overlap = _mm_sub_pd(rights, l);
-        __m128d offer = _mm_add_pd(_mm_sub_pd(_mm_add_pd(froms, _mm_load_pd(base_at + i)), _mm_load_pd(local_shared + i)),
-                                   _mm_mul_pd(_mm_mul_pd(overlap, overlap), quarter));
-        offer = _mm_add_pd(offer, _mm_andnot_pd(_mm_cmpgt_pd(r, rights), never));
+        __m128d half_overlap = _mm_sub_pd(rights, _mm_load_pd(half_left_at + i));
+        __m128d offer = _mm_add_pd(_mm_add_pd(froms, _mm_load_pd(open_at + i)), _mm_mul_pd(half_overlap, half_overlap));
         _mm_store_pd(best_at + i, _mm_max_pd(offer, _mm_load_pd(best_at + i)));
     }
 }
@@ -126,15 +105,33 @@ void offer_apart(int32_t f, int32_t h)
     running_best[f] = std::max(running_best[f - 1], held);
 }
 
-// offer_each: the same offers as offer_pairs, one at a time, each with its
-// shared gain from the sparse plan's tree.
-void offer_each(int32_t first, int32_t end, double from, int32_t left, int32_t right, int32_t limit)
+// shared_by_scan: the gain of the stones that start at or after the left
+// end of position i and at or before `right` (before position `reach`),
+// and end at or before `right`: with no negative radius, every stone
+// within both the one at i and h, whose right end it is.
+int64_t shared_by_scan(int32_t i, int32_t right, int32_t reach)
 {
+    int32_t p = i;
+    while (p > 0 && left_at[p - 1] == left_at[i])
+        --p;
+    int64_t sum = 0;
+    for (; p < reach; ++p)
+        sum += right_at[p] <= right ? gain_at[p] : 0;
+    return sum;
+}
+
+// offer_each: the same offers as offer_pairs, one at a time, each with its
+// shared gain from the sparse plan's tree or, with `scanned`, by a scan of
+// the stones starting within h from the offered one's left end on.
+void offer_each(int32_t first, int32_t end, double from, int32_t h, int32_t limit, bool scanned)
+{
+    int32_t left = stones[h].left_end, right = stones[h].right_end, reach = started_by[position_of[h]];
     for (int32_t i = first; i < end; ++i) {
         if (left_at[i] <= left || left_at[i] > limit || offered_right_at[i] <= right)
             continue;
         double overlap = right - left_at[i] > 0 ? static_cast<double>(right - left_at[i]) : 0.0;
-        double offer = from + base_at[i] - static_cast<double>(shared_at(i)) + overlap * overlap * 0.25;
+        int64_t shared = scanned ? shared_by_scan(i, right, reach) : shared_at(i);
+        double offer = from + base_at[i] - static_cast<double>(shared) + overlap * overlap * 0.25;
         best_at[i] = std::max(offer, best_at[i]);
     }
 }
@@ -159,7 +156,8 @@ int32_t live_from(int32_t k)
 }
 
 // offer_from offers h's chain to positions after its run of left ends up to
-// `end`, block by block, dropping each block that ends nowhere past h. With
+// `end`, block by block, dropping each block that ends nowhere past h (its
+// stones are all closed, so offers to it change nothing). With
 // a limit of h's right end, `end` is the first position that starts past
 // it, and every position offered to starts within h.
 void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
@@ -168,28 +166,65 @@ void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
     int32_t first = left_run_end[position_of[h]] + 1;
     double best = best_at[position_of[h]];
     end = std::min(end, plan.offered_end);
-    for (int32_t k = live_from(first / block_size); k * block_size < end; k = live_from(k + 1)) {
+    if (first >= end)
+        return;
+    int32_t k = static_cast<int32_t>(static_cast<uint32_t>(first) / block_size);
+    if (static_cast<uint32_t>(end - 1) / block_size == static_cast<uint32_t>(k)) {  // one block: no walk
+
+        if (block_max_right[k] <= s.right_end)
+            return;
+        double from = best - static_cast<double>(plan.shared && !plan.sparse ? block_shared(k) : 0);
+        if (plan.sparse)
+            offer_each(first, end, best, h, limit, plan.scanned);
+        else if (limit == s.right_end)
+            offer_within(first, end, from, s.right_end);
+        else
+            offer_pairs(first, end, from, s.left_end, s.right_end, limit);
+        return;
+    }
+    int32_t parted = -1;  // the block whose shared part is `part`, once one is found
+    int64_t part = 0;
+    for (k = live_from(k); k * block_size < end; k = live_from(k + 1)) {
         if (block_max_right[k] <= s.right_end) {
             next_live[k] = k + 1;
             continue;
         }
         int32_t from = k * block_size > first ? k * block_size : first;
         int32_t to = (k + 1) * block_size < end ? (k + 1) * block_size : end;
-        if (plan.sparse)
-            offer_each(from, to, best, s.left_end, s.right_end, limit);
-        else if (limit == s.right_end)
-            offer_within(from, to, best - static_cast<double>(block_shared(k)), s.right_end);
+        if (plan.sparse) {
+            offer_each(from, to, best, h, limit, plan.scanned);
+            continue;
+        }
+        if (parted < 0 && plan.shared)
+            part = block_shared(k);
+        for (int32_t w = parted + 1; parted >= 0 && w <= k; ++w)
+            part -= block_entry[w];
+        parted = k;
+        if (limit == s.right_end)
+            offer_within(from, to, best - static_cast<double>(part), s.right_end);
         else
-            offer_pairs(from, to, best - static_cast<double>(block_shared(k)), s.left_end, s.right_end, limit);
+            offer_pairs(from, to, best - static_cast<double>(part), s.left_end, s.right_end, limit);
     }
 }
 
-void add_shared_run(int32_t f, const OfferPlan& plan)
+// start_run: the run of right ends from by_right[f] closes its stones,
+// which no later stone can precede, and adds their gains to the shared
+// gains.
+void start_run(int32_t f, const OfferPlan& plan)
 {
     int32_t n = stone_count;
+    bool adds = plan.shared && !plan.scanned;
+    if (!adds && (f == n || right_in_order[f] != right_in_order[f - 1])) {  // a run of one
+        close_offers(position_of[by_right[f]]);
+        return;
+    }
     for (int32_t g = f; g <= n && right_in_order[g - 1] == right_in_order[f - 1]; ++g) {
-        int32_t last = left_run_end[position_of[by_right[g]]], gain = stones[by_right[g]].gain;
-        plan.sparse ? add_shared_point(last, gain) : add_shared_prefix(last, gain);
+        int32_t position = position_of[by_right[g]];
+        close_offers(position);
+        if (plan.shared && !plan.sparse)
+            add_shared_prefix(left_run_end[position], stones[by_right[g]].gain);
+        else if (plan.shared && !plan.scanned)
+            add_shared_point(left_run_end[position], stones[by_right[g]].gain);
     }
 }
 
@@ -201,24 +236,21 @@ void extend_chains_fast()
 {
     int32_t n = stone_count;
     bool apart_by_maximum = std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
-    clear_shared_gains();
     OfferPlan plan = choose_pulls(apart_by_maximum);
-    find_copies();
+    clear_shared_gains(plan.pulls);
     for (int32_t k = 0; k <= block_count; ++k)
         next_live[k] = k;
     running_best[0] = -DBL_MAX;
-    int32_t starts_after = 0;  // first position whose left end exceeds h's right end
     int32_t entered = 1;       // the chains before by_right[entered] are in the tree
     for (int32_t f = 1; f <= n; ++f) {
         int32_t h = by_right[f];
         if (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]) {
-            if (plan.shared)
-                add_shared_run(f, plan);
+            start_run(f, plan);
             for (; plan.pulls && entered < f; ++entered)
-                if (first_copy[position_of[by_right[entered]]] == position_of[by_right[entered]])
+                if (first_of_interval(position_of[by_right[entered]]))
                     insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
         }
-        bool speaks = first_to_speak(position_of[h]);
+        bool speaks = first_of_interval(position_of[h]);
         if (!apart_by_maximum) {
             if (speaks)
                 offer_from(h, n, INT32_MAX, plan);
@@ -227,10 +259,8 @@ void extend_chains_fast()
         if (pulled_at[position_of[h]])
             pull(position_of[h]);
         offer_apart(f, h);
-        while (starts_after < n && left_at[starts_after] <= stones[h].right_end)
-            ++starts_after;
-        if (speaks)
-            offer_from(h, starts_after, stones[h].right_end, plan);
+        if (speaks)  // up to the first position whose left end exceeds h's right end
+            offer_from(h, started_by[position_of[h]], stones[h].right_end, plan);
     }
     store_shared_gains();
 }

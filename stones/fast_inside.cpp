@@ -1,9 +1,16 @@
 // inside_gain in O(N log N): a stone d lies within b when left(d) >= left(b)
 // and right(d) <= right(b). Stones are taken by descending left end, a run of
-// equal left ends at a time; each run first enters its gains into a Fenwick
-// tree over by_right positions, then asks for the sum up to the last position
-// of its right end. A node's sum is one the steps never form, so the tree
-// is 64-bit.
+// equal left ends at a time; once a run's gains are in a Fenwick tree over
+// the distinct right ends, by rank, each of its stones asks for the sum up
+// to the rank of its right end. A node's sum is one the steps never form, so
+// the tree is 64-bit.
+//
+// With no negative radius a stone within b also starts within b, so where
+// few stones start within each other (the sum of those counts is small
+// against the tree's cost) each stone's inside gain is the sum over the
+// positions from its run of left ends up to the last that starts within
+// it, of those that end within it too.
+#include <algorithm>
 #include <climits>
 
 #include "fast_tables.h"
@@ -15,24 +22,24 @@ alignas(16) double best_at[padded_stones];
 
 namespace {
 
-int64_t tree[max_stones + 1];         // Fenwick tree over by_right positions 1..N
-int32_t last_of_run[max_stones + 1];  // by stone: last by_right position of its right end
-int32_t place_of[max_stones + 1];     // by stone: its by_right position
+int64_t tree[max_stones + 1];    // Fenwick tree over the ranks 1..ranks
+int32_t ranks;                   // how many distinct right ends
+int32_t rank_at[max_stones];     // by position: the rank of its right end
 
-void fill_right_places()
+void fill_ranks()
 {
     int32_t n = stone_count;
-    for (int32_t f = n; f >= 1; --f) {
-        bool last = f == n || right_in_order[f] != right_in_order[f - 1];
-        place_of[by_right[f]] = f;
-        last_of_run[by_right[f]] = last ? f : last_of_run[by_right[f + 1]];
-        tree[f] = 0;
+    ranks = 0;
+    for (int32_t f = 1; f <= n; ++f) {
+        ranks += f == 1 || right_in_order[f - 1] != right_in_order[f - 2];
+        rank_at[position_of[by_right[f]]] = ranks;
     }
+    std::fill(tree, tree + ranks + 1, 0);
 }
 
 void enter(int32_t place, int32_t gain)
 {
-    for (; place <= stone_count; place += place & -place)
+    for (; place <= ranks; place += place & -place)
         tree[place] += gain;
 }
 
@@ -55,23 +62,50 @@ bool store_single(int32_t position, int32_t b, int64_t inside)
     return inside - square >= INT32_MIN;
 }
 
+
+// scans_cheaply: with no negative radius, whether the scans over the
+// stones that start within each stone cost less than the tree. The
+// positions that start within stone d or at its left end are those before
+// the end of its run of left ends, less those that end before it starts.
+bool scans_cheaply()
+{
+    int32_t n = stone_count;
+    int64_t scanned = 0;
+    for (int32_t i = 0; i < n; ++i)
+        scanned += left_run_end[i] + 1 - ended_before[i];
+    constexpr int64_t scan_cost = 5, tree_cost = 80;  // a position scanned, a stone in the tree
+    return scanned * scan_cost < n * tree_cost &&
+           std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
+}
+
+bool fill_by_scans()
+{
+    bool fit = true;
+    for (int32_t i = 0, run_start = 0; i < stone_count; ++i) {
+        run_start = i > 0 && left_at[i - 1] == left_at[i] ? run_start : i;
+        int64_t sum = 0;
+        for (int32_t p = run_start; p < started_by[i]; ++p)
+            sum += right_at[p] <= right_at[i] ? gain_at[p] : 0;
+        fit &= store_single(i, by_left[i + 1], sum);
+    }
+    return fit;
+}
+
 }  // namespace
 
 bool fill_inside_gains()
 {
-    bool fit = true;
-    fill_right_places();
-    for (int32_t end = stone_count; end > 0;) {
-        int32_t begin = end - 1;
-        while (begin > 0 && left_at[begin - 1] == left_at[end - 1])
-            --begin;
-        for (int32_t i = begin; i < end; ++i)
-            enter(place_of[by_left[i + 1]], stones[by_left[i + 1]].gain);
-        for (int32_t i = begin; i < end; ++i)
-            fit &= store_single(i, by_left[i + 1], sum_up_to(last_of_run[by_left[i + 1]]));
-        end = begin;
-    }
     best_value[0] = 0.0;
+    if (scans_cheaply())
+        return fill_by_scans();
+    bool fit = true;
+    fill_ranks();
+    for (int32_t i = stone_count - 1; i >= 0; --i) {
+        enter(rank_at[i], gain_at[i]);
+        if (i == 0 || left_at[i - 1] != left_at[i])  // the run of left ends is in
+            for (int32_t j = i; j <= left_run_end[i]; ++j)
+                fit &= store_single(j, by_left[j + 1], sum_up_to(rank_at[j]));
+    }
     return fit;
 }
 

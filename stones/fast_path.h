@@ -15,7 +15,11 @@
 // double (2^45 in quarters needs 47 bits of mantissa). The fast path
 // works with the same values exactly: in 64-bit integers, or in doubles
 // where every term and partial sum is such a value, so it may add them in
-// any order and take the larger of two offers at once.
+// any order and take the larger of two offers at once. A quarter of an
+// overlap squared is the square of half of it: halving an end is exact,
+// and so is the difference of two halves. An offer the steps do not make
+// is sunk by -2^1000, whose sum with any such value rounds back to
+// -2^1000, below every value: taking the larger then keeps the held one.
 //
 // When the steps stop, they stop at their own place with their own report,
 // so the decision between the two is exact: fast_path_clears() is true

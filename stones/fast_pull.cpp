@@ -34,18 +34,19 @@ namespace {
 constexpr int32_t tree_nodes = 4 * max_stones;
 
 struct Line {
-    double best;   // best value of the stone's chain
-    double right;  // its right end
+    double best;        // best value of the stone's chain
+    double half_right;  // half its right end
 };
 
 Line lines[tree_nodes];
 bool used[tree_nodes];
 int32_t suffix_min_right[max_stones];
 
+// value: a quarter of the overlap squared is the square of half of it.
 double value(const Line& l, int32_t position)
 {
-    double overlap = std::max(0.0, l.right - left_at[position]);
-    return l.best + overlap * overlap * 0.25;
+    double half_overlap = std::max(0.0, l.half_right - half_left_at[position]);
+    return l.best + half_overlap * half_overlap;
 }
 
 // holds_earlier: a stone lies within the one at `position` and ends before it.
@@ -68,23 +69,26 @@ OfferPlan choose_pulls(bool no_negative_radius)
     for (int32_t i = n - 1, low = INT32_MAX; i >= 0; --i)
         suffix_min_right[i] = low = std::min(low, right_at[i]);
     if (!no_negative_radius)
-        return {false, true, false, n};
+        return {false, true, false, false, n};
     // Every offer one by one, and those a tree would take instead.
-    int64_t offers = 0, saved = 0;
+    int64_t offers = 0, saved = 0, scans = 0;
     int32_t candidates = 0;
+    bool holds_any = false;
     for (int32_t f = 1, run = 1; f <= n; ++f) {
         if (f > 1 && right_in_order[f - 2] != right_in_order[f - 1])
             run = f;
         int32_t i = position_of[by_right[f]];
-        offers += run - 1 - ended_before[i];
-        int64_t pushes = pushes_saved(i, run - 1);
-        if (pushes > 0)
+        int32_t pushes = run - 1 - ended_before[i];
+        bool holds = holds_earlier(i);
+        offers += pushes;
+        holds_any |= holds;
+        if (!holds && pushes > 0)
             saved += pushes, ++candidates;
     }
     constexpr int64_t push_cost = 8, line_cost = 250, pull_cost = 120;
     bool pulls = saved * push_cost > n * line_cost + candidates * pull_cost;
-    bool shared = false;
-    for (int32_t f = 1, run = 1; f <= n; ++f) {
+    bool shared = holds_any && !pulls;  // with pulls, among the stones not pulled
+    for (int32_t f = 1, run = 1; pulls && f <= n; ++f) {
         if (f > 1 && right_in_order[f - 2] != right_in_order[f - 1])
             run = f;
         int32_t i = position_of[by_right[f]];
@@ -106,14 +110,21 @@ OfferPlan choose_pulls(bool no_negative_radius)
     int32_t offered_end = n;
     while (offered_end > 0 && pulled_at[offered_end - 1])
         --offered_end;
-    return {pulls, shared, shared && offers < 4 * int64_t{n}, offered_end};
+    // Without the tree a scan costs some instructions a stone scanned; the
+    // tree some fifty a stone.
+    bool sparse = shared && offers < 4 * int64_t{n};
+    for (int32_t i = 0; sparse && i < n; ++i) {
+        int64_t within = started_by[i] - left_run_end[i] - 1;  // bounds its offers and each one's scan
+        scans += within * within;
+    }
+    return {pulls, shared, sparse, sparse && scans * 4 < 50 * int64_t{n}, offered_end};
 }
 
 // insert_line: the stone at `position` into the tree over positions 0..N-1,
 // keeping at each node the line that is greater at the node's middle.
 void insert_line(int32_t position, int32_t right)
 {
-    Line l{best_at[position], static_cast<double>(right)};
+    Line l{best_at[position], right * 0.5};
     int32_t node = 1, lo = 0, hi = stone_count;
     for (;;) {
         if (!used[node]) {

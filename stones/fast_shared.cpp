@@ -3,14 +3,21 @@
 // whose left end is at most e's: a prefix of the positions, up to the end of
 // e's run of equal left ends. Here a prefix addition adds to every whole
 // block before the one it ends in (block_tree), and to the positions of
-// that one block (local_shared), so the shared gain at a position is the
-// same sum without rewriting every position each time. The parts are sums
-// the steps do not form: block parts are 64-bit, local ones exact doubles.
+// that one block (subtracted from open_at), so the shared gain at a
+// position is the same sum without rewriting every position each time. The
+// parts are sums the steps do not form: block parts are 64-bit, local ones
+// exact doubles; a closed position stays closed, far below any gain.
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <climits>
+
 #include "fast_tables.h"
 
 namespace fast {
 
-alignas(16) double local_shared[padded_stones];
+alignas(16) double open_at[padded_stones];
+alignas(16) double half_left_at[padded_stones];
 
 namespace {
 
@@ -20,6 +27,12 @@ namespace {
 // where rewriting every block of the prefix took up to a block count.
 int64_t block_tree[block_count + 1];
 
+}  // namespace
+
+int64_t block_entry[block_count + 1];
+
+namespace {
+
 // The sparse plan's tree: entry at a position's index + 1 holds the gains
 // added up to it, so the shared gain at a position is a suffix sum.
 int64_t point_tree[max_stones + 1];
@@ -27,12 +40,18 @@ int64_t point_total;
 
 }  // namespace
 
-void clear_shared_gains()
+void clear_shared_gains(bool pulls)
 {
+    int32_t n = stone_count;
+    std::copy(base_at, base_at + n, open_at);
+    std::fill(open_at + n, open_at + padded_stones, closed);
+    for (int32_t i = 0; pulls && i < n; ++i)
+        if (pulled_at[i])
+            close_offers(i);
     for (int32_t i = 0; i < padded_stones; ++i)
-        local_shared[i] = 0;
-    for (int64_t& entry : block_tree)
-        entry = 0;
+        half_left_at[i] = left_at[i] * 0.5;
+    std::fill(block_tree, block_tree + block_count + 1, 0);
+    std::fill(block_entry, block_entry + block_count + 1, 0);
     for (int64_t& entry : point_tree)
         entry = 0;
     point_total = 0;
@@ -41,10 +60,15 @@ void clear_shared_gains()
 void add_shared_prefix(int32_t last, int32_t gain)
 {
     int32_t whole = (last + 1) / block_size;
+    block_entry[whole] += gain;
     for (int32_t k = whole; k > 0; k -= k & -k)
         block_tree[k] += gain;
-    for (int32_t i = whole * block_size; i <= last; ++i)
-        local_shared[i] += gain;
+    int32_t i = whole * block_size;  // even, so the pairs are aligned
+    const __m128d gains = _mm_set1_pd(gain);
+    for (; i < last; i += 2)
+        _mm_store_pd(open_at + i, _mm_sub_pd(_mm_load_pd(open_at + i), gains));
+    if (i == last)
+        open_at[i] -= gain;
 }
 
 int64_t block_shared(int32_t k)
@@ -77,14 +101,12 @@ int64_t shared_at(int32_t position)
 // ends, the same whether the prefix additions were made or not.
 void store_shared_gains()
 {
-    int64_t total = 0, before = 0, at_run = 0;
-    for (int32_t o = 1; o <= stone_count; ++o)
-        total += stones[by_left[o]].gain;
-    for (int32_t o = 1; o <= stone_count; ++o) {
-        if (o == 1 || left_at[o - 2] != left_at[o - 1])
-            at_run = total - before;
-        shared_gain[o] = static_cast<int32_t>(at_run);
-        before += stones[by_left[o]].gain;
+    int64_t from_here = 0;
+    for (int32_t i = stone_count - 1; i >= 0; --i) {
+        from_here += gain_at[i];
+        if (i == 0 || left_at[i - 1] != left_at[i])  // the first of its run of left ends
+            for (int32_t o = i + 1; o <= left_run_end[i] + 1; ++o)
+                shared_gain[o] = static_cast<int32_t>(from_here);
     }
 }
 

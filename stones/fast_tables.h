@@ -6,12 +6,18 @@
 // Contracts:
 // - Positions past N hold a left end of INT32_MAX and a right end of
 //   INT32_MIN, so no extension test ever takes them.
-// - shared gains are kept per block (block_shared) plus per position
-//   (local_shared); the shared gain at a position is their sum. The parts
-//   are sums the steps never form, so they are kept wider than 32 bits.
+// - shared gains are kept per block (block_shared) plus per position; the
+//   shared gain at a position is their sum. The parts are sums the steps
+//   never form, so they are kept wider than 32 bits. The part per position
+//   is kept subtracted from base_at, in open_at, while the stone there
+//   still takes offers one by one; once no later offer can reach it (its
+//   run of right ends has come, or it pulls its offers) open_at holds
+//   `closed`, which sinks every offer below every value.
 // - left_run_end[i] + 1 is the first position whose left end exceeds
 //   position i's; ended_before[i] counts the stones whose right end lies
-//   below position i's left end (the first of them in by_right order).
+//   below position i's left end (the first of them in by_right order);
+//   started_by[i] counts the stones whose left end lies at or below
+//   position i's right end (the first of them in by_left order).
 #pragma once
 #include <cstdint>
 
@@ -25,7 +31,9 @@ constexpr int32_t padded_stones = block_count * block_size;
 
 extern int32_t left_at[padded_stones];
 extern int32_t right_at[padded_stones];
-alignas(16) extern double local_shared[padded_stones];  // exact: see fast_path.h
+alignas(16) extern double open_at[padded_stones];  // exact: see fast_path.h
+alignas(16) extern double half_left_at[padded_stones];  // left_at / 2, exact
+constexpr double closed = -0x1p1000;  // far below every sum of the values
 alignas(16) extern double base_at[padded_stones];  // inside_gain less radius squared
 alignas(16) extern double best_at[padded_stones];
 extern int32_t block_max_right[block_count];
@@ -33,9 +41,12 @@ extern int32_t position_of[max_stones + 1];  // by stone number
 extern int32_t right_in_order[max_stones];   // right ends in by_right order
 extern int32_t left_run_end[max_stones];     // last position of each run of equal left ends
 extern int32_t ended_before[max_stones];     // how many right ends lie below each left end
+extern int32_t started_by[max_stones];       // how many left ends lie at or below each right end
+extern int32_t gain_at[max_stones];          // by position
 
 // fill_sorted_lists: by_left, by_right, the sentinel, the ends by position
-// with each block's largest right end, left_run_end and ended_before.
+// with each block's largest right end and the gains by position,
+// left_run_end, ended_before and started_by.
 void fill_sorted_lists();
 
 // fill_inside_gains: inside_gain, and each stone's value alone in base_at
@@ -48,10 +59,16 @@ bool fill_inside_gains();
 // clear_shared_gains, add_shared_prefix, block_shared, store_shared_gains:
 // the shared gains as prefix additions over positions 0..last, the part of
 // them kept for all of block k, and the final table, made afresh
-// (fast_shared.cpp).
-void clear_shared_gains();
+// (fast_shared.cpp). clear_shared_gains opens every stone not pulled;
+// close_offers closes the stone at a position.
+void clear_shared_gains(bool pulls);
+inline void close_offers(int32_t position) { open_at[position] = closed; }
 void add_shared_prefix(int32_t last, int32_t gain);
 int64_t block_shared(int32_t k);
+// block_entry[w]: the gains added to every block below w, so block k's part
+// is the sum of the entries above k, and a later block's part is an
+// earlier one's less the entries between.
+extern int64_t block_entry[block_count + 1];
 void store_shared_gains();
 
 // How the offers are made (fast_pull.cpp). pulls: some stones take theirs
@@ -62,10 +79,12 @@ void store_shared_gains();
 // shared gain (one with a stone within it that ends before it, or any with
 // a negative radius about); without, the shared parts all stay 0. sparse:
 // those offers are few, and each asks shared_at for its shared gain in
-// place of the blocks' parts. offered_end: 1 + the last position offered
+// place of the blocks' parts. scanned (sparse only): the stones starting
+// within each stone are so few that an offer's shared gain is a scan of
+// them, and no tree is kept. offered_end: 1 + the last position offered
 // to one by one.
 struct OfferPlan {
-    bool pulls, shared, sparse;
+    bool pulls, shared, sparse, scanned;
     int32_t offered_end;
 };
 extern bool pulled_at[padded_stones];

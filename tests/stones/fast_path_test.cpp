@@ -170,6 +170,91 @@ TEST(FastPath, MatchesStepsWherePulledAndOfferedStonesMeet)
     }
 }
 
+// Ends spanning from none to all 32 bits, across zero and on either side
+// of it, with stones at both extremes: the sorts' digits and passes follow
+// the span, and equal ends must still come out as the lists need them.
+TEST(FastPath, MatchesStepsOnEverySpanOfEnds)
+{
+    struct Span {
+        int bits;
+        int64_t low;
+    };
+    const Span spans[] = {{0, 5},          {1, -1},         {7, -60},    {8, 0},         {9, -256},
+                          {12, -2000},     {13, 100},       {16, -40000}, {17, -65536}, {22, -3},
+                          {24, -(1 << 23)}, {25, 1000},      {31, -(int64_t{1} << 30)}, {32, INT_MIN + 8}};
+    std::mt19937 rng(41);
+    for (const Span& span : spans) {
+        SCOPED_TRACE(span.bits);
+        int64_t high = std::min(span.low + (int64_t{1} << span.bits) - 1, int64_t{INT_MAX} - 8);
+        for (int32_t n : {max_stones, 150}) {
+            std::vector<StoneInput> input;
+            for (int32_t i = 0; i < n; ++i) {
+                int64_t centre = i == 0 ? span.low : i == 1 ? high : draw(rng, span.low, high);
+                input.push_back({static_cast<int32_t>(centre), span.bits == 0 ? 2 : draw(rng, 0, 3), draw(rng, -50, 200)});
+            }
+            expect_same(input, rng, n % 3);
+        }
+    }
+}
+
+// Stones holding ever more of the stones that start within them, from a
+// neighbour or two to dozens: the inside gains come from a scan of those
+// starts where they are few and from a tree where they are many, and
+// both must give every stone's sum.
+TEST(FastPath, MatchesStepsFromFewToManyStartsWithin)
+{
+    std::mt19937 rng(43);
+    for (int32_t reach : {1, 2, 4, 8, 12, 16, 20, 24, 40, 80}) {
+        SCOPED_TRACE(reach);
+        std::vector<StoneInput> input;
+        for (int32_t i = 0; i < 400; ++i) {
+            bool point = draw(rng, 0, 3) == 0;  // something to hold
+            input.push_back({10 * i + draw(rng, 0, 9), point ? 0 : draw(rng, 5 * reach, 10 * reach),
+                             draw(rng, -300, 1000)});
+        }
+        expect_same(input, rng, reach % 3);
+    }
+}
+
+// Few offers, each with a shared gain: overlapping stones, a few of them
+// over hundreds of small ones and the rest over a handful. Where every
+// stone has few stones starting within it the shared gain of an offer is a
+// scan of them; over hundreds it comes from a tree of the gains added.
+TEST(FastPath, MatchesStepsWithFewOffersOverHeldStones)
+{
+    std::mt19937 rng(53);
+    for (int32_t large : {0, 1, 3}) {
+        SCOPED_TRACE(large);
+        std::vector<StoneInput> input;
+        for (int32_t i = 0; i < 600; ++i)
+            input.push_back({10 * i, draw(rng, 0, 2), draw(rng, -40, 100)});  // held, apart from each other
+        for (int32_t i = 0; i < 150; ++i)
+            input.push_back({40 * i + 3, 6, draw(rng, -40, 100)});  // each overlaps the next, holding a few
+        for (int32_t i = 0; i < large; ++i)
+            input.push_back({1500 + 1500 * i, 1400, draw(rng, 0, 1000)});  // each over a hundred or more
+        std::shuffle(input.begin(), input.end(), rng);
+        expect_same(input, rng, large % 3);
+    }
+}
+
+// Equal intervals among stones that take their offers from the tree: the
+// first of each interval by position speaks for all of them.
+TEST(FastPath, MatchesStepsOnEqualIntervalsThatPull)
+{
+    std::mt19937 rng(47);
+    for (int c = 0; c < 6 && !HasFailure(); ++c) {
+        std::vector<StoneInput> input;
+        int32_t n = c < 2 ? max_stones : draw(rng, 50, 300);
+        for (int32_t i = 0; i < n; ++i) {
+            StoneInput s{10 * i + draw(rng, 0, 3), 1000, draw(rng, -200000, 1000000)};
+            if (!input.empty() && draw(rng, 0, 4) == 0)
+                s.centre = input.back().centre, s.radius = input.back().radius;  // the same interval
+            input.push_back(s);
+        }
+        expect_same(input, rng, c % 3);
+    }
+}
+
 // generated: the stones the task's own generator writes for SHAPE.
 std::vector<StoneInput> generated(const std::string& shape, int seed, int n)
 {
@@ -209,6 +294,9 @@ TEST(FastPath, MatchesStepsOnWorkedTables)
         {{0, 1, 5}, {0, 0, 1}, {1, 0, 2}, {2, 1, 5}},  // and at an odd one, past a point on the end
         {{0, 2, 3}, {0, 2, 4}, {3, 2, 4}, {3, 2, 1}},  // equal intervals, overlapping pairs
         {{0, 5, 9}, {1, 4, 9}, {-1, 4, 9}, {6, 3, 9}}, // shared left and right ends
+        {{0, 5, 9}, {3, 2, 4}, {6, 3, 5}},             // a stone within the first, ending with it
+        {{0, 4, 3}, {2, 2, 7}, {3, 1, 2}, {5, 3, 6}},  // three ending together, each within the one before
+        {{0, 4, 3}, {2, 2, 7}, {2, 2, 1}, {5, 3, 6}},  // and two of them one interval
     };
     std::mt19937 rng(19);
     for (const auto& table : tables)
@@ -292,6 +380,12 @@ TEST(FastPath, DecisionAtTheBounds)
         {"negative gains to the bottom", {{0, 0, INT_MIN + 1}, {9, 0, -1}}, false},
         {"inside gain less the square at the bottom", {{0, 46340, INT_MIN + largest_square}}, false},
         {"inside gain less the square past it", {{0, 46340, INT_MIN + largest_square - 1}}, true},
+        // A negative radius elsewhere takes the inside gains from the tree
+        // rather than the scan; the same bound holds there.
+        {"inside gain less the square at the bottom, from the tree",
+         {{0, 46340, INT_MIN + largest_square}, {200000, -1, 0}}, false},
+        {"inside gain less the square past it, from the tree",
+         {{0, 46340, INT_MIN + largest_square - 1}, {200000, -1, 0}}, true},
         {"inside gain less the square past it, the sums past the range",
          {{0, 46340, INT_MIN + largest_square - 1}, {100000, 0, INT_MIN}, {200000, 0, INT_MAX}}, true},
         {"largest radius", {{0, 46340, 0}, {5, -46340, 0}}, false},
