@@ -33,9 +33,12 @@ inline constexpr SeparatorTable bytes{};
 // can come between. A longer token asks for its own bytes.
 constexpr int room = 11;
 
+// Only a file in input mode holds loaded bytes: binding, opening and
+// closing each empty the buffer, and output never sets its end. So bytes
+// ahead in the load stand for the mode test of the rules.
 inline bool may_look(const TextFile& f, int needed)
 {
-    return pending_io_error == 0 && f.mode == FileMode::input && f.end - f.position >= needed;
+    return pending_io_error == 0 && f.end - f.position >= needed;
 }
 
 constexpr uint64_t ones = 0x0101010101010101u;

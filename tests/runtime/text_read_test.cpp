@@ -266,6 +266,35 @@ TEST_F(TextRead, ModesAndOpening)
     EXPECT_EQ(take_io_error(), 104);
 }
 
+// Binding a file anew, or closing it, forgets what it had loaded: a read
+// then meets the new mode, never the bytes of the old load.
+TEST_F(TextRead, ABoundOrClosedFileForgetsItsLoad)
+{
+    const std::string bytes = roomy("12 34\n56\n");
+    TextFile f;
+    open(f, bytes);
+    EXPECT_EQ(read_int(f), 12);
+    bind_handle(f, 1, FileMode::output);
+    EXPECT_EQ(read_int(f), 0);
+    EXPECT_EQ(take_io_error(), 104);
+    read_line_end(f);
+    EXPECT_EQ(take_io_error(), 104);
+
+    open(f, bytes);
+    EXPECT_EQ(read_int(f), 12);
+    assign_file(f, "");
+    EXPECT_EQ(read_int(f), 0);
+    EXPECT_EQ(take_io_error(), 103);
+
+    open(f, bytes);
+    EXPECT_EQ(read_int(f), 12);
+    close_file(f);
+    read_line_end(f);
+    EXPECT_EQ(take_io_error(), 103);
+    EXPECT_EQ(read_int(f), 0);
+    EXPECT_EQ(take_io_error(), 103);
+}
+
 TEST_F(TextRead, OpenFailuresAndNames)
 {
     struct OpenCase {
