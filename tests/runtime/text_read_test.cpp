@@ -146,6 +146,9 @@ const PlacedToken placed_tokens[] = {
     {"+5", 5, 0},
     {"-", 0, 106},
     {"12x", 0, 106},
+    {"$7FFFFFFF", 2147483647, 0},
+    {"-2147483649", 0, 106},
+    {"12345678901", 0, 106},
 };
 
 TEST_F(TextRead, TokensAtEveryPlaceAroundTheEndOfALoad)
