@@ -22,7 +22,7 @@ struct SeparatorTable {
     unsigned char separator[256];
     constexpr SeparatorTable() : separator{}
     {
-        separator['\t'] = separator['\n'] = separator['\r'] = separator[' '] = 1;
+        separator[0x09] = separator[0x0A] = separator[0x0D] = separator[0x20] = 1;
     }
 };
 inline constexpr SeparatorTable bytes{};
