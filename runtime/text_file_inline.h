@@ -109,8 +109,13 @@ template <bool negative>
 [[gnu::always_inline]] inline bool int_ahead(TextFile& f, int32_t& value)
 {
     const unsigned char* p = f.buffer + f.position;
-    p += bytes.separator[*p];
-    p += bytes.separator[*p];
+    // Tests, not sums: a guessed branch lets the next load start at once,
+    // where a sum would wait for both bytes and their entries in the table.
+    if (bytes.separator[*p] != 0) {
+        ++p;
+        if (bytes.separator[*p] != 0)
+            ++p;
+    }
     if (*p == '-')
         return token_at<true>(f, p + 1, value);
     return token_at<false>(f, p, value);
