@@ -42,8 +42,7 @@ void bind_handle(TextFile& f, platform::Handle h, FileMode mode);
 
 void assign_file(TextFile& f, std::string_view name);
 void open_read(TextFile& f);
-int32_t read_int(TextFile& f);
-void read_line_end(TextFile& f);
+// read_int(f) and read_line_end(f): inline, in text_file_inline.h at the end.
 void write_str(TextFile& f, std::string_view s, int32_t width);
 void write_int(TextFile& f, int32_t v, int32_t width);
 void write_line_end(TextFile& f);
@@ -57,3 +56,6 @@ void write_field(TextFile& f, std::string_view s, int32_t width);
 
 // map_os_error: the platform's error code as stored in pending_io_error.
 uint16_t map_os_error(uint32_t code);
+
+// Compiled into each caller, so that the common case of a read costs no call.
+#include "text_file_inline.h"

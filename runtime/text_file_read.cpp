@@ -1,5 +1,6 @@
-// read_int and read_line_end: a fast way for the common case in front of
-// the rules byte by byte.
+// read_int and read_line_end beyond their inline look (text_file_inline.h):
+// a fast way for any plain item in the loaded bytes, in front of the rules
+// byte by byte.
 //
 // The fast way only looks: it changes nothing unless the whole item lies in
 // the loaded bytes, where the rules would take the same bytes without a
@@ -77,9 +78,8 @@ const unsigned char* token_end(const unsigned char* p, const unsigned char* end,
 
 // int_in_buffer: the separators and a plain token, "-" allowed, all before
 // the end of the load and followed by a separator there, whose value is
-// within the limit of its sign. Always inlined: built as one file, where
-// read_int is inlined into its callers, GCC would keep it a call and the
-// checker's reading would cost a tenth more.
+// within the limit of its sign. Always inlined: built as one file, GCC
+// would keep it a call of its own and the reading would cost more.
 [[gnu::always_inline]] inline bool int_in_buffer(TextFile& f, int32_t& value)
 {
     const unsigned char* p = f.buffer + f.position;
@@ -120,7 +120,7 @@ bool fast_allowed(const TextFile& f) { return pending_io_error == 0 && f.mode ==
 
 }  // namespace
 
-int32_t read_int(TextFile& f)
+int32_t read_int_out_of_line(TextFile& f)
 {
     int32_t value;
     if (fast_allowed(f) && int_in_buffer(f, value))
@@ -128,7 +128,7 @@ int32_t read_int(TextFile& f)
     return read_int_stepwise(f);
 }
 
-void read_line_end(TextFile& f)
+void read_line_end_out_of_line(TextFile& f)
 {
     if (fast_allowed(f) && line_end_in_buffer(f))
         return;

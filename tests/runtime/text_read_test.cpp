@@ -52,6 +52,10 @@ std::string split_crlf()
     return bytes;
 }
 
+// roomy: the bytes and a tail of blanks, so that each token has the rest of
+// a long load after it.
+std::string roomy(std::string bytes) { return bytes.append(40, ' '); }
+
 const ReadCase read_cases[] = {
     // line ends and the end of the file
     {"number before CR LF", "5\r\n", {{'i', 5, 0}, {'i', 0, 0}}},
@@ -75,6 +79,19 @@ const ReadCase read_cases[] = {
     {"limits", "2147483647 -2147483648 2147483648 $FFFFFFFF", {{'i', 2147483647, 0}, {'i', INT32_MIN, 0}, {'i', 0, 106}, {'i', -1, 0}}},
     {"token cut at 255 bytes", std::string(255, '0') + "42 9", {{'i', 0, 0}, {'i', 42, 0}, {'i', 9, 0}}},
     {"long token beyond a buffer load", std::string(300, '1') + " 9", {{'i', 0, 106}, {'i', 0, 106}, {'i', 9, 0}}},
+    // tokens with many bytes after them in the load
+    {"ten digits to the limits", roomy("2147483647 -2147483648 2147483648 -2147483649 9999999999 7"),
+     {{'i', 2147483647, 0}, {'i', INT32_MIN, 0}, {'i', 0, 106}, {'i', 0, 106}, {'i', 0, 106}, {'i', 7, 0}}},
+    {"eight and nine digits", roomy("12345678 -87654321 999999999 -100000000 5"),
+     {{'i', 12345678, 0}, {'i', -87654321, 0}, {'i', 999999999, 0}, {'i', -100000000, 0}, {'i', 5, 0}}},
+    {"leading zeros, also beyond ten digits", roomy("007 -0000000001 00000000042 000000000000 5"),
+     {{'i', 7, 0}, {'i', -1, 0}, {'i', 42, 0}, {'i', 0, 0}, {'i', 5, 0}}},
+    {"signs", roomy("+5 -+5 - 5 -0 --1 8"),
+     {{'i', 5, 0}, {'i', 0, 106}, {'i', 0, 106}, {'i', 5, 0}, {'i', 0, 0}, {'i', 0, 106}, {'i', 8, 0}}},
+    {"runs of separators", roomy("1\r\n\r\n2 \t \n3\n\n\n\n\n4"), {{'i', 1, 0}, {'i', 2, 0}, {'i', 3, 0}, {'i', 4, 0}}},
+    {"digits then no separator", roomy("1234567a 12345678a 1234567890a 9"), {{'i', 0, 106}, {'i', 0, 106}, {'i', 0, 106}, {'i', 9, 0}}},
+    {"CR alone ends lines", roomy("1 9\r2 9\r\r3\r\n4"),
+     {{'i', 1, 0}, {'l', 0, 0}, {'i', 2, 0}, {'l', 0, 0}, {'l', 0, 0}, {'i', 3, 0}, {'l', 0, 0}, {'i', 4, 0}}},
 };
 
 TEST_F(TextRead, Scripts)
@@ -106,6 +123,107 @@ TEST_F(TextRead, FirstErrorOfAStatementIsKeptAndLaterItemsYieldZero)
     EXPECT_EQ(take_io_error(), 106);
     EXPECT_EQ(take_io_error(), 0);
     EXPECT_EQ(read_int(f), 5);
+}
+
+// Tokens placed at every byte around the end of the first 256-byte load:
+// some fit with room to spare, some end at its last bytes, some run into the
+// next load. The numbers in front are read one by one on the way.
+struct PlacedToken {
+    const char* text;
+    int32_t value;
+    uint16_t error;
+};
+
+const PlacedToken placed_tokens[] = {
+    {"7", 7, 0},
+    {"-42", -42, 0},
+    {"1234567", 1234567, 0},
+    {"-12345678", -12345678, 0},
+    {"2147483647", 2147483647, 0},
+    {"-2147483648", INT32_MIN, 0},
+    {"2147483648", 0, 106},
+    {"00000000042", 42, 0},
+    {"+5", 5, 0},
+    {"-", 0, 106},
+    {"12x", 0, 106},
+    {"$7FFFFFFF", 2147483647, 0},
+    {"-2147483649", 0, 106},
+    {"12345678901", 0, 106},
+};
+
+TEST_F(TextRead, TokensAtEveryPlaceAroundTheEndOfALoad)
+{
+    for (const auto& c : placed_tokens) {
+        for (size_t start = 226; start <= 258; ++start) {
+            std::string bytes(start % 2, ' ');
+            while (bytes.size() < start)
+                bytes += "5 ";
+            bytes.append(c.text).append("\r\n9\n");
+            TextFile f;
+            open(f, bytes);
+            for (size_t k = 0; k < start / 2; ++k)
+                ASSERT_EQ(read_int(f), 5) << c.text << " at " << start << ", number " << k;
+            EXPECT_EQ(read_int(f), c.value) << c.text << " at " << start;
+            EXPECT_EQ(take_io_error(), c.error) << c.text << " at " << start;
+            read_line_end(f);
+            EXPECT_EQ(read_int(f), 9) << c.text << " at " << start;
+            EXPECT_EQ(take_io_error(), 0) << c.text << " at " << start;
+            close_file(f);
+        }
+    }
+}
+
+// Line ends at every place around the end of a load: a number, its line
+// end, an empty line (or one more number) with the same end, a number.
+TEST_F(TextRead, LineEndsAtEveryPlaceAroundTheEndOfALoad)
+{
+    for (const char* end : {"\n", "\r\n", "\r", " 8\r\n"}) {
+        for (size_t start = 236; start <= 258; ++start) {
+            std::string bytes(start, ' ');
+            bytes.append("4").append(end).append(end).append("6 ");
+            TextFile f;
+            open(f, bytes);
+            EXPECT_EQ(read_int(f), 4) << start;
+            read_line_end(f);
+            read_line_end(f);  // the empty line after it
+            EXPECT_EQ(read_int(f), 6) << start;
+            EXPECT_EQ(take_io_error(), 0) << start;
+            close_file(f);
+        }
+    }
+}
+
+// A short last load leaves the bytes of the load before it behind in the
+// buffer. The token that fills the short load to its end is taken up to
+// there, and consuming its last byte refills at once: an empty load here.
+TEST_F(TextRead, BytesBeyondAShortLoadAreNeverTaken)
+{
+    for (const char* tail : {"\r\n1234567", "\r\n-123456", " 1234567890"}) {
+        std::string first(256, ' ');
+        first[255] = '5';
+        TextFile f;
+        open(f, first + tail);
+        EXPECT_EQ(read_int(f), 5) << tail;
+        ASSERT_EQ(f.end, std::string(tail).size()) << tail;
+        EXPECT_EQ(read_int(f), std::stoi(tail)) << tail;
+        EXPECT_EQ(take_io_error(), 0) << tail;
+        EXPECT_EQ(f.end, 0) << tail << ": the refill after the last byte found the end of the file";
+    }
+}
+
+TEST_F(TextRead, PendingErrorFreezesReadsWithRoomToSpare)
+{
+    TextFile f;
+    open(f, roomy("1 2\n3\n"));
+    EXPECT_EQ(read_int(f), 1);
+    pending_io_error = 9;
+    EXPECT_EQ(read_int(f), 0);
+    read_line_end(f);
+    EXPECT_EQ(f.position, 1);  // nothing consumed
+    EXPECT_EQ(take_io_error(), 9);
+    EXPECT_EQ(read_int(f), 2);
+    read_line_end(f);
+    EXPECT_EQ(read_int(f), 3);
 }
 
 TEST_F(TextRead, PendingErrorFreezesEveryOperation)
@@ -149,6 +267,35 @@ TEST_F(TextRead, ModesAndOpening)
     EXPECT_EQ(take_io_error(), 104);
     read_line_end(output);
     EXPECT_EQ(take_io_error(), 104);
+}
+
+// Binding a file anew, or closing it, forgets what it had loaded: a read
+// then meets the new mode, never the bytes of the old load.
+TEST_F(TextRead, ABoundOrClosedFileForgetsItsLoad)
+{
+    const std::string bytes = roomy("12 34\n56\n");
+    TextFile f;
+    open(f, bytes);
+    EXPECT_EQ(read_int(f), 12);
+    bind_handle(f, 1, FileMode::output);
+    EXPECT_EQ(read_int(f), 0);
+    EXPECT_EQ(take_io_error(), 104);
+    read_line_end(f);
+    EXPECT_EQ(take_io_error(), 104);
+
+    open(f, bytes);
+    EXPECT_EQ(read_int(f), 12);
+    assign_file(f, "");
+    EXPECT_EQ(read_int(f), 0);
+    EXPECT_EQ(take_io_error(), 103);
+
+    open(f, bytes);
+    EXPECT_EQ(read_int(f), 12);
+    close_file(f);
+    read_line_end(f);
+    EXPECT_EQ(take_io_error(), 103);
+    EXPECT_EQ(read_int(f), 0);
+    EXPECT_EQ(take_io_error(), 103);
 }
 
 TEST_F(TextRead, OpenFailuresAndNames)
