@@ -27,6 +27,7 @@
 #include "block_hulls.h"
 #include "block_mask.h"
 #include "block_touch.h"
+#include "box_sweep.h"
 #include "parallel_lines.h"
 #include "plane_sweep.h"
 
@@ -44,6 +45,7 @@ void set_label(SegmentTable& table, int16_t i, int16_t c)
     table.segments[i].component = c;
     b.label[b.position[i]] = c;
     b.stale_blocks |= uint64_t{1} << (b.position[i] / Boxes::block);
+    --b.open_count;
 }
 
 // Hits: positions of a block whose pair with the probe passed the touch
@@ -207,14 +209,15 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
 // label_component puts segment i, and every unlabelled segment connected to
 // it, into component c. Each segment is labelled when found and scanned
 // later from `pending`, so each one enters it once: at most N entries, and
-// no recursion.
+// no recursion. Once every segment is labelled, the scans left could find
+// nothing.
 void label_component(SegmentTable& table, int16_t i, int16_t c)
 {
     Pending& pending = table.boxes.pending;
     set_label(table, i, c);
     pending.segments[0] = i;
     pending.count = 1;
-    while (pending.count > 0) {
+    while (pending.count > 0 && table.boxes.open_count > 0) {
         const int16_t next = pending.segments[--pending.count];
         scan(table, next, c, pending);
     }
@@ -328,6 +331,7 @@ void fill_positions(SegmentTable& table, int n, const uint64_t* order)
     std::fill(b.open_hi_y, b.open_hi_y + Boxes::mask_blocks, INT16_MIN);
     for (int p = 0; p < n; ++p)
         place(table, p, b.segment[p]);
+    b.open_count = static_cast<int16_t>(n);
     b.stale_blocks = blocks_below(b.used_blocks);
     refresh_open_boxes(b);
     int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
@@ -397,6 +401,8 @@ void number_components(SegmentTable& table)
         table.component_count = table.segment_count;
         return;
     }
+    if (numbered_by_sweep(table))
+        return;
     open_boxes(table);
     table.component_count = 0;
     for (int16_t i = 1; i <= table.segment_count; ++i) {

@@ -60,6 +60,7 @@ struct SegmentBoxes {
         int16_t count;
     } pending;
     int16_t used_blocks;
+    int16_t open_count;  // segments not yet labelled
     bool narrow;  // every x and every y within a span of 32767: see block_touch.h
 };
 
@@ -77,12 +78,23 @@ struct SweepRoom {
     bool gone[max_segments];
 };
 
+// JoinRoom: the tables of the sweep over the boxes (box_sweep.cpp): sort
+// keys and their spare table, and the union-find of the segments (the size
+// of each set at its root), with the component number of each set by its
+// root.
+struct JoinRoom {
+    uint32_t keys[max_segments], spare[max_segments];
+    int16_t parent[max_segments + 1], size[max_segments + 1];
+    int16_t number[max_segments + 1];
+};
+
 struct SegmentTable {
     Segment segments[max_segments + 1];  // indexed from 1
     int16_t segment_count;
     int16_t component_count;
     SegmentBoxes boxes;  // filled by number_components
     SweepRoom sweep;     // used by number_components where the boxes all meet
+    JoinRoom join;       // used by number_components where few boxes overlap in x
 };
 
 inline int16_t min16(int16_t a, int16_t b) { return a < b ? a : b; }
