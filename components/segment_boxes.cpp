@@ -30,6 +30,7 @@
 #include "box_sweep.h"
 #include "parallel_lines.h"
 #include "plane_sweep.h"
+#include "point_labels.h"
 
 namespace {
 
@@ -187,14 +188,14 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
     refresh_open_boxes(b);
     for (uint64_t left = candidate_blocks(b, lo_x, hi_x, lo_y, hi_y); left != 0; left &= left - 1) {
         const int blk = __builtin_ctzll(left);  // left != 0
-        if (b.hulled_blocks >> blk & 1 && passes_beside(b, blk, line, crossed, left, table.segment_count))
+        if (b.hulled_blocks >> blk & 1 && passes_beside(b, blk, line, crossed, left, b.placed))
             continue;
         // Only this loop labels, each position once: every hit is still open.
         const int p0 = blk * Boxes::block;
         const Hits hits = block_hits(b, probe, p0);
         const int run = hulls::node_of(1, blk);
         if (b.corners[run] == 0 && (b.scans[run] += b.narrow ? 1 : hits.boxed) >= (b.narrow ? scans_before_hull : wide_pairs_before_hull))
-            hull_run(b, blk, table.segment_count);
+            hull_run(b, blk, b.placed);
         for (unsigned hit = hits.touch | hits.far; hit != 0; hit &= hit - 1) {
             const int k = __builtin_ctz(hit);  // hit != 0; std::countr_zero is C++20
             const int16_t j = b.segment[p0 + k];
@@ -273,9 +274,9 @@ int16_t left_edge(const Segment& s) { return min16(s.x1, s.x2); }
 
 // sort_by: the segments sorted as plain numbers: the points after the
 // segments of positive length, then the key, above the segment's index.
-// Points gathered in blocks of their own keep those blocks' boxes small;
-// spread among the segments, where they often stay unlabelled long after
-// the segments around them, they would keep every block's box wide open.
+// Only the segments of positive length are placed: points, which often
+// stay unlabelled long after the segments around them, would keep the
+// boxes of their blocks wide open for every probe.
 template <typename Key>
 void sort_by(const SegmentTable& table, int n, uint64_t* order, Key key)
 {
@@ -377,11 +378,12 @@ void open_boxes(SegmentTable& table)
     const int n = table.segment_count > 0 ? table.segment_count : 0;
     uint64_t order[max_segments];
     sort_by(table, n, order, [](const Segment& s) { return static_cast<uint32_t>(left_edge(s) - INT16_MIN); });
-    fill_positions(table, n, order);
-    if (spread_is_wide(b, n)) {
+    b.placed = static_cast<int16_t>(std::find_if(order, order + n, [](uint64_t key) { return key >> 48 != 0; }) - order);
+    fill_positions(table, b.placed, order);
+    if (spread_is_wide(b, b.placed)) {
         const Grid grid = grid_of(table, n);
         sort_by(table, n, order, [&](const Segment& s) { return curve_index(grid, s); });
-        fill_positions(table, n, order);
+        fill_positions(table, b.placed, order);
     }
     std::memset(b.corners, 0, sizeof b.corners);
     std::memset(b.scans, 0, sizeof b.scans);
@@ -389,6 +391,38 @@ void open_boxes(SegmentTable& table)
     std::memset(b.hull_passes, 0, sizeof b.hull_passes);
     std::memset(b.hull_dropped, 0, sizeof b.hull_dropped);
     b.hulled_blocks = 0;
+}
+
+// renumber gives the components their numbers in the order of their lowest
+// segments, from the labels found, which tell them apart in any order.
+void renumber(SegmentTable& table)
+{
+    int16_t* number = table.join.number;
+    std::memset(number, 0, sizeof table.join.number);
+    table.component_count = 0;
+    for (int16_t i = 1; i <= table.segment_count; ++i) {
+        int16_t& c = number[table.segments[i].component];
+        if (c == 0)
+            c = ++table.component_count;
+        table.segments[i].component = c;
+    }
+}
+
+void number_by_scan(SegmentTable& table)
+{
+    // The scan labels the segments of positive length, each component by a
+    // label of its own; the points then take the label of a segment they
+    // lie on (point_labels.h). A point touches only segments through it,
+    // which then touch each other: it joins no two components.
+    open_boxes(table);
+    int16_t labels = 0;
+    for (int16_t i = 1; i <= table.segment_count; ++i) {
+        const Segment& s = table.segments[i];
+        if (s.component < 0 && (s.x1 != s.x2 || s.y1 != s.y2))
+            label_component(table, i, ++labels);
+    }
+    label_points(table, labels);
+    renumber(table);
 }
 
 void number_components(SegmentTable& table)
@@ -401,14 +435,6 @@ void number_components(SegmentTable& table)
         table.component_count = table.segment_count;
         return;
     }
-    if (numbered_by_sweep(table))
-        return;
-    open_boxes(table);
-    table.component_count = 0;
-    for (int16_t i = 1; i <= table.segment_count; ++i) {
-        if (table.segments[i].component < 0) {
-            ++table.component_count;
-            label_component(table, i, table.component_count);
-        }
-    }
+    if (!numbered_by_sweep(table))
+        number_by_scan(table);
 }
