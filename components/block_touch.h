@@ -74,24 +74,31 @@ inline __m128i same_side(__m128i a, __m128i b)
 
 }  // namespace lanes
 
+// probe_of spreads segment s.
+inline Probe probe_of(const Segment& s)
+{
+    // The turn as SegmentBoxes keeps it: exact for near pairs.
+    const auto turn = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(low_16(-(s.x2 - s.x1)))) |
+                                           static_cast<uint32_t>(static_cast<uint16_t>(low_16(s.y2 - s.y1))) << 16);
+    return {_mm_set1_epi16(min16(s.x1, s.x2)),
+            _mm_set1_epi16(max16(s.x1, s.x2)),
+            _mm_set1_epi16(min16(s.y1, s.y2)),
+            _mm_set1_epi16(max16(s.y1, s.y2)),
+            _mm_set1_epi16(s.x1),
+            _mm_set1_epi16(s.y1),
+            _mm_set1_epi16(s.x2),
+            _mm_set1_epi16(s.y2),
+            _mm_set1_epi32(turn),
+            _mm_set1_pd(s.x1),
+            _mm_set1_pd(s.y1),
+            _mm_set1_pd(s.x2 - s.x1),
+            _mm_set1_pd(s.y2 - s.y1)};
+}
+
 // probe_at spreads the segment at position p.
 inline Probe probe_at(const SegmentBoxes& b, int p)
 {
-    int32_t turn;
-    std::memcpy(&turn, b.turn + 2 * p, sizeof turn);
-    return {_mm_set1_epi16(b.lo_x[p]),
-            _mm_set1_epi16(b.hi_x[p]),
-            _mm_set1_epi16(b.lo_y[p]),
-            _mm_set1_epi16(b.hi_y[p]),
-            _mm_set1_epi16(b.x1[p]),
-            _mm_set1_epi16(b.y1[p]),
-            _mm_set1_epi16(b.x2[p]),
-            _mm_set1_epi16(b.y2[p]),
-            _mm_set1_epi32(turn),
-            _mm_set1_pd(b.x1[p]),
-            _mm_set1_pd(b.y1[p]),
-            _mm_set1_pd(b.x2[p] - b.x1[p]),
-            _mm_set1_pd(b.y2[p] - b.y1[p])};
+    return probe_of({b.x1[p], b.y1[p], b.x2[p], b.y2[p], 0});
 }
 
 // open_bits: the unlabelled positions.

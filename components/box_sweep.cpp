@@ -11,6 +11,8 @@
 // holds the lowest segment outside components 1..c-1.
 #include "box_sweep.h"
 
+#include "radix_sort.h"
+
 #include <emmintrin.h>
 
 #include <algorithm>
@@ -34,36 +36,15 @@ int groups_allowed(int n) { return 8 * n + 64; }
 uint32_t biased(int16_t v) { return static_cast<uint16_t>(v) ^ 0x8000u; }
 
 // sort_by_left_edge places the segments' boxes at positions 0..n-1 by left
-// edge: the edge above the index in each key, sorted a byte at a time from
-// the low one, stably, passing over a byte that all keys share.
+// edge, the edge above the index in each key.
 void sort_by_left_edge(SegmentTable& table, int n)
 {
     Room& room = table.join;
-    uint32_t *keys = room.keys, *spare = room.spare;
-    uint32_t any = 0, all = ~uint32_t{0};
     for (int i = 1; i <= n; ++i) {
         const Segment& s = table.segments[i];
-        keys[i - 1] = biased(min16(s.x1, s.x2)) << 16 | static_cast<uint32_t>(i);
-        any |= keys[i - 1], all &= keys[i - 1];
+        room.keys[i - 1] = biased(min16(s.x1, s.x2)) << 16 | static_cast<uint32_t>(i);
     }
-    int counts[256];
-    for (int shift = 16; shift < 32; shift += 8) {
-        if (((any ^ all) >> shift & 255) == 0)
-            continue;
-        std::memset(counts, 0, sizeof counts);
-        for (int k = 0; k < n; ++k)
-            ++counts[keys[k] >> shift & 255];
-        for (int v = 0, start = 0; v < 256; ++v) {
-            const int c = counts[v];
-            counts[v] = start;
-            start += c;
-        }
-        for (int k = 0; k < n; ++k)
-            spare[counts[keys[k] >> shift & 255]++] = keys[k];
-        uint32_t* sorted = spare;
-        spare = keys;
-        keys = sorted;
-    }
+    const uint32_t* keys = sort_high_half(room.keys, room.spare, n);
     Boxes& b = table.boxes;
     for (int p = 0; p < n; ++p) {
         const int16_t i = static_cast<int16_t>(keys[p] & 0xFFFF);

@@ -69,13 +69,14 @@ struct Box {
     bool small;            // within 32767 on each axis: the line step in SSE2 is exact
 };
 
-Box box_at(const SegmentBoxes& b, int p)
+Box box_of(const Segment& s)
 {
-    const int16_t dx = static_cast<int16_t>(b.x2[p] - b.x1[p]), dy = static_cast<int16_t>(b.y2[p] - b.y1[p]);
-    const int32_t turn = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(-dx)) | static_cast<uint32_t>(static_cast<uint16_t>(dy)) << 16);
-    return {_mm_set1_epi16(b.lo_x[p]), _mm_set1_epi16(b.hi_x[p]), _mm_set1_epi16(b.lo_y[p]), _mm_set1_epi16(b.hi_y[p]),
-            _mm_set1_epi16(b.x1[p]),   _mm_set1_epi16(b.y1[p]),   _mm_set1_epi32(turn),
-            b.hi_x[p] - b.lo_x[p] <= INT16_MAX && b.hi_y[p] - b.lo_y[p] <= INT16_MAX};
+    const int16_t lo_x = min16(s.x1, s.x2), hi_x = max16(s.x1, s.x2), lo_y = min16(s.y1, s.y2), hi_y = max16(s.y1, s.y2);
+    const auto turn = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(low_16(-(s.x2 - s.x1)))) |
+                                           static_cast<uint32_t>(static_cast<uint16_t>(low_16(s.y2 - s.y1))) << 16);
+    return {_mm_set1_epi16(lo_x), _mm_set1_epi16(hi_x), _mm_set1_epi16(lo_y), _mm_set1_epi16(hi_y),
+            _mm_set1_epi16(s.x1), _mm_set1_epi16(s.y1), _mm_set1_epi32(turn),
+            hi_x - lo_x <= INT16_MAX && hi_y - lo_y <= INT16_MAX};
 }
 
 // boxed_bits: the open points of the group at g in the segment's box.
@@ -98,17 +99,15 @@ unsigned on_line_bits(const PointRoom& room, const Box& box, int g, unsigned wan
     return wanted & bits_of(_mm_cmpeq_epi16(_mm_packs_epi32(lo, hi), _mm_setzero_si128()));
 }
 
-// label_run gives the open points on the segment at position p its label,
-// and counts them off `open`.
-void label_run(SegmentTable& table, int p, int& open)
+// label_run gives the open points on segment s its label, and counts them
+// off `open`.
+void label_run(PointRoom& room, const Segment& s, int& open)
 {
-    PointRoom& room = table.points;
-    const SegmentBoxes& b = table.boxes;
-    const int16_t right = b.hi_x[p];
-    const int from = first_at(room, b.lo_x[p]);
+    const int16_t right = max16(s.x1, s.x2);
+    const int from = first_at(room, min16(s.x1, s.x2));
     if (from == room.count || room.x[from] > right)
         return;
-    const Box box = box_at(b, p);
+    const Box box = box_of(s);
     for (int g = from & ~(lanes - 1); g < room.count && room.x[g < from ? from : g] <= right; g += lanes) {
         unsigned hits = boxed_bits(room, box, g);
         if (hits == 0)
@@ -116,7 +115,6 @@ void label_run(SegmentTable& table, int p, int& open)
         if (box.small) {
             hits = on_line_bits(room, box, g, hits);
         } else {
-            const Segment& s = table.segments[b.segment[p]];
             for (unsigned left = hits; left != 0; left &= left - 1) {
                 const int k = g + __builtin_ctz(left);  // left != 0
                 if (orientation(s, room.x[k], room.y[k]) != 0)
@@ -124,7 +122,7 @@ void label_run(SegmentTable& table, int p, int& open)
             }
         }
         for (; hits != 0; hits &= hits - 1, --open)
-            room.label[g + __builtin_ctz(hits)] = b.label[p];  // hits != 0
+            room.label[g + __builtin_ctz(hits)] = s.component;  // hits != 0
     }
 }
 
@@ -139,8 +137,11 @@ void label_points(SegmentTable& table, int16_t& labels)
     if (room.count == 0)
         return;
     int open = room.count;
-    for (int p = 0; p < table.boxes.placed && open > 0; ++p)
-        label_run(table, p, open);
+    for (int i = 1; i <= table.segment_count && open > 0; ++i) {
+        const Segment& s = table.segments[i];
+        if (s.x1 != s.x2 || s.y1 != s.y2)
+            label_run(room, s, open);
+    }
     for (int k = 0; k < room.count; ++k) {
         const bool same_place = k > 0 && room.x[k] == room.x[k - 1] && room.y[k] == room.y[k - 1];
         if (room.label[k] < 0)

@@ -7,6 +7,5 @@
 // one) the label of a segment of positive length that it lies on, in the
 // `component` field, and a point on none a label above `labels` shared
 // with exactly the points at the same place; `labels` becomes the greatest
-// label given. It reads the segments of positive length from table.boxes,
-// as the scan leaves them: placed and labelled.
+// label given. Every segment of positive length must be labelled.
 void label_points(SegmentTable& table, int16_t& labels);

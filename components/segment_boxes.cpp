@@ -31,6 +31,7 @@
 #include "parallel_lines.h"
 #include "plane_sweep.h"
 #include "point_labels.h"
+#include "radix_sort.h"
 
 namespace {
 
@@ -178,10 +179,10 @@ bool passes_beside(Boxes& b, int blk, const ProbeLine& line, Crossed& crossed, u
 void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
 {
     Boxes& b = table.boxes;
-    const int at = b.position[i];
-    const Probe probe = probe_at(b, at);
-    const ProbeLine line = line_of(table.segments[i]);
-    const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at], lo_y = b.lo_y[at], hi_y = b.hi_y[at];
+    const Segment& s = table.segments[i];
+    const Probe probe = probe_of(s);
+    const ProbeLine line = line_of(s);
+    const int16_t lo_x = min16(s.x1, s.x2), hi_x = max16(s.x1, s.x2), lo_y = min16(s.y1, s.y2), hi_y = max16(s.y1, s.y2);
     Crossed crossed;
     // Labelling changes only the block being tested, so the mask found
     // before the loop stays true for the blocks after it.
@@ -194,7 +195,7 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
         const int p0 = blk * Boxes::block;
         const Hits hits = block_hits(b, probe, p0);
         const int run = hulls::node_of(1, blk);
-        if (b.corners[run] == 0 && (b.scans[run] += b.narrow ? 1 : hits.boxed) >= (b.narrow ? scans_before_hull : wide_pairs_before_hull))
+        if (!b.compacted && b.corners[run] == 0 && (b.scans[run] += b.narrow ? 1 : hits.boxed) >= (b.narrow ? scans_before_hull : wide_pairs_before_hull))
             hull_run(b, blk, b.placed);
         for (unsigned hit = hits.touch | hits.far; hit != 0; hit &= hit - 1) {
             const int k = __builtin_ctz(hit);  // hit != 0; std::countr_zero is C++20
@@ -205,6 +206,39 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
             }
         }
     }
+}
+
+// compact keeps only the unlabelled segments placed, in their order, once
+// they are at most half of those placed: the scans after it test, and find
+// the box of, as many blocks as those segments fill, not those they were
+// spread over. The hulls are those of the old positions, and no more are
+// found: the few segments left seldom keep a probe's line beside a run. The placed segments halve at least each
+// time, so a numbering places fewer than 2 * N again in all.
+constexpr int compact_from = 64;  // fewer placed segments fill at most four blocks
+
+void place(SegmentTable& table, int p, int16_t i);
+void forget_hulls(Boxes& b);
+
+void compact(SegmentTable& table)
+{
+    Boxes& b = table.boxes;
+    if (b.placed < compact_from || 2 * b.open_count > b.placed)
+        return;
+    int kept = 0;
+    for (int p = 0; p < b.placed; ++p)
+        if (b.label[p] < 0)
+            b.segment[kept++] = b.segment[p];
+    const int was_used = b.used_blocks;
+    for (int p = 0; p < kept; ++p)
+        place(table, p, b.segment[p]);
+    std::memset(b.label + kept, 0, sizeof(int16_t) * static_cast<size_t>(Boxes::size - kept));
+    b.placed = static_cast<int16_t>(kept);
+    b.used_blocks = static_cast<int16_t>((kept + Boxes::block - 1) / Boxes::block);
+    for (int blk = b.used_blocks; blk < was_used; ++blk)
+        b.open_lo_x[blk] = b.open_lo_y[blk] = INT16_MAX, b.open_hi_x[blk] = b.open_hi_y[blk] = INT16_MIN;
+    b.stale_blocks = blocks_below(b.used_blocks);
+    forget_hulls(b);
+    b.compacted = true;
 }
 
 // label_component puts segment i, and every unlabelled segment connected to
@@ -220,6 +254,7 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
     pending.count = 1;
     while (pending.count > 0 && table.boxes.open_count > 0) {
         const int16_t next = pending.segments[--pending.count];
+        compact(table);
         scan(table, next, c, pending);
     }
 }
@@ -272,20 +307,24 @@ uint32_t curve_index(const Grid& grid, const Segment& s)
 
 int16_t left_edge(const Segment& s) { return min16(s.x1, s.x2); }
 
-// sort_by: the segments sorted as plain numbers: the points after the
-// segments of positive length, then the key, above the segment's index.
-// Only the segments of positive length are placed: points, which often
-// stay unlabelled long after the segments around them, would keep the
-// boxes of their blocks wide open for every probe.
+// sort_by: the segments of positive length by the key, a 16-bit number,
+// and then by index; it gives how many there are. Only those are placed:
+// points, which often stay unlabelled long after the segments around them,
+// would keep the boxes of their blocks wide open for every probe.
 template <typename Key>
-void sort_by(const SegmentTable& table, int n, uint64_t* order, Key key)
+int sort_by(SegmentTable& table, int n, Key key)
 {
+    uint32_t* keys = table.join.keys;
+    int count = 0;
     for (int i = 1; i <= n; ++i) {
         const Segment& s = table.segments[i];
-        order[i - 1] = static_cast<uint64_t>(s.x1 == s.x2 && s.y1 == s.y2) << 48 | uint64_t{key(s)} << 16 |
-                       static_cast<uint64_t>(i);
+        if (s.x1 != s.x2 || s.y1 != s.y2)
+            keys[count++] = uint32_t{key(s)} << 16 | static_cast<uint32_t>(i);
     }
-    std::sort(order, order + n);
+    const uint32_t* sorted = sort_high_half(keys, table.join.spare, count);
+    for (int p = 0; p < count; ++p)
+        table.boxes.segment[p] = static_cast<int16_t>(sorted[p] & 0xFFFF);
+    return count;
 }
 
 // place stores segment i at position p, unlabelled.
@@ -303,6 +342,17 @@ void place(SegmentTable& table, int p, int16_t i)
     b.label[p] = s.component = -1;
 }
 
+// forget_hulls: no hull found, and every count towards one at 0.
+void forget_hulls(Boxes& b)
+{
+    std::memset(b.corners, 0, sizeof b.corners);
+    std::memset(b.scans, 0, sizeof b.scans);
+    std::memset(b.hull_tests, 0, sizeof b.hull_tests);
+    std::memset(b.hull_passes, 0, sizeof b.hull_passes);
+    std::memset(b.hull_dropped, 0, sizeof b.hull_dropped);
+    b.hulled_blocks = 0;
+}
+
 }  // namespace
 
 // Before each scan: at most the blocks labelled in since the last one, so at
@@ -316,13 +366,12 @@ void refresh_open_boxes(SegmentBoxes& b)
 
 namespace {
 
-// fill_positions places the segments in the order given, unlabelled, with
-// the box of every block found; it decides whether the table is narrow.
-void fill_positions(SegmentTable& table, int n, const uint64_t* order)
+// fill_positions places the segments in the order of boxes.segment,
+// unlabelled, with the box of every block found; it decides whether the
+// table is narrow.
+void fill_positions(SegmentTable& table, int n)
 {
     Boxes& b = table.boxes;
-    for (int p = 0; p < n; ++p)
-        b.segment[p] = static_cast<int16_t>(order[p] & 0xFFFF);
     b.used_blocks = static_cast<int16_t>((n + Boxes::block - 1) / Boxes::block);
     std::memset(b.label, 0, sizeof b.label);
     // Empty boxes past the used blocks.
@@ -376,21 +425,15 @@ void open_boxes(SegmentTable& table)
 {
     Boxes& b = table.boxes;
     const int n = table.segment_count > 0 ? table.segment_count : 0;
-    uint64_t order[max_segments];
-    sort_by(table, n, order, [](const Segment& s) { return static_cast<uint32_t>(left_edge(s) - INT16_MIN); });
-    b.placed = static_cast<int16_t>(std::find_if(order, order + n, [](uint64_t key) { return key >> 48 != 0; }) - order);
-    fill_positions(table, b.placed, order);
+    b.placed = static_cast<int16_t>(sort_by(table, n, [](const Segment& s) { return static_cast<uint16_t>(left_edge(s) - INT16_MIN); }));
+    fill_positions(table, b.placed);
     if (spread_is_wide(b, b.placed)) {
         const Grid grid = grid_of(table, n);
-        sort_by(table, n, order, [&](const Segment& s) { return curve_index(grid, s); });
-        fill_positions(table, b.placed, order);
+        sort_by(table, n, [&](const Segment& s) { return static_cast<uint16_t>(curve_index(grid, s)); });
+        fill_positions(table, b.placed);
     }
-    std::memset(b.corners, 0, sizeof b.corners);
-    std::memset(b.scans, 0, sizeof b.scans);
-    std::memset(b.hull_tests, 0, sizeof b.hull_tests);
-    std::memset(b.hull_passes, 0, sizeof b.hull_passes);
-    std::memset(b.hull_dropped, 0, sizeof b.hull_dropped);
-    b.hulled_blocks = 0;
+    forget_hulls(b);
+    b.compacted = false;
 }
 
 // renumber gives the components their numbers in the order of their lowest
