@@ -26,6 +26,13 @@ constexpr int lanes = 8;
 
 uint64_t biased(int16_t v) { return static_cast<uint16_t>(v) ^ 0x8000u; }
 
+// pad fills the room's last group of eight: labelled, never tested.
+void pad(PointRoom& room)
+{
+    for (int k = room.count; k % lanes != 0; ++k)
+        room.x[k] = room.y[k] = 0, room.label[k] = 0;
+}
+
 // gather sorts the table's points by x, then y, then index.
 void gather(SegmentTable& table)
 {
@@ -43,10 +50,8 @@ void gather(SegmentTable& table)
         room.segment[k] = static_cast<int16_t>(room.keys[k] & 0xFFFF);
         room.label[k] = -1;
     }
-    // Padding: labelled, never tested.
-    for (int k = count; k % lanes != 0; ++k)
-        room.x[k] = room.y[k] = 0, room.label[k] = 0;
     room.count = static_cast<int16_t>(count);
+    pad(room);
 }
 
 // first_at: the first point whose x is at least x.
@@ -126,6 +131,27 @@ void label_run(PointRoom& room, const Segment& s, int& open)
     }
 }
 
+// keep_open drops the labelled points from the room, once they are half of
+// it or more, each passing on its label first: the runs of the segments
+// after it then step over the open points only.
+void keep_open(SegmentTable& table, int open)
+{
+    PointRoom& room = table.points;
+    if (2 * open > room.count)
+        return;
+    int kept = 0;
+    for (int k = 0; k < room.count; ++k) {
+        if (room.label[k] >= 0) {
+            table.segments[room.segment[k]].component = room.label[k];
+            continue;
+        }
+        room.x[kept] = room.x[k], room.y[kept] = room.y[k], room.segment[kept] = room.segment[k], room.label[kept] = -1;
+        ++kept;
+    }
+    room.count = static_cast<int16_t>(kept);
+    pad(room);
+}
+
 }  // namespace pointwise
 }  // namespace
 
@@ -139,9 +165,12 @@ void label_points(SegmentTable& table, int16_t& labels)
     int open = room.count;
     for (int i = 1; i <= table.segment_count && open > 0; ++i) {
         const Segment& s = table.segments[i];
-        if (s.x1 != s.x2 || s.y1 != s.y2)
+        if (s.x1 != s.x2 || s.y1 != s.y2) {
             label_run(room, s, open);
+            keep_open(table, open);
+        }
     }
+    // The points at one place stay together: all on a segment, or none.
     for (int k = 0; k < room.count; ++k) {
         const bool same_place = k > 0 && room.x[k] == room.x[k - 1] && room.y[k] == room.y[k - 1];
         if (room.label[k] < 0)

@@ -187,7 +187,9 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
     // Labelling changes only the block being tested, so the mask found
     // before the loop stays true for the blocks after it.
     refresh_open_boxes(b);
-    for (uint64_t left = candidate_blocks(b, lo_x, hi_x, lo_y, hi_y); left != 0; left &= left - 1) {
+    ++b.scan_count;
+    int visits = 0;
+    for (uint64_t left = candidate_blocks(b, lo_x, hi_x, lo_y, hi_y); left != 0; left &= left - 1, ++visits) {
         const int blk = __builtin_ctzll(left);  // left != 0
         if (b.hulled_blocks >> blk & 1 && passes_beside(b, blk, line, crossed, left, b.placed))
             continue;
@@ -195,35 +197,38 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
         const int p0 = blk * Boxes::block;
         const Hits hits = block_hits(b, probe, p0);
         const int run = hulls::node_of(1, blk);
-        if (!b.compacted && b.corners[run] == 0 && (b.scans[run] += b.narrow ? 1 : hits.boxed) >= (b.narrow ? scans_before_hull : wide_pairs_before_hull))
+        if (b.scan_count > 2 * b.found_count && !b.compacted && b.corners[run] == 0 && (b.scans[run] += b.narrow ? 1 : hits.boxed) >= (b.narrow ? scans_before_hull : wide_pairs_before_hull))
             hull_run(b, blk, b.placed);
         for (unsigned hit = hits.touch | hits.far; hit != 0; hit &= hit - 1) {
             const int k = __builtin_ctz(hit);  // hit != 0; std::countr_zero is C++20
             const int16_t j = b.segment[p0 + k];
             if (hits.touch >> k & 1 || ends_straddle(table.segments[i], table.segments[j])) {
+                ++b.found_count;
                 set_label(table, j, c);
                 pending.segments[pending.count++] = j;
             }
         }
     }
+    // The blocks the unlabelled segments would fill, were they placed again.
+    const int filled = (b.open_count + Boxes::block - 1) / Boxes::block;
+    b.excess_visits = static_cast<int16_t>(std::min(b.excess_visits + std::max(visits - filled, 0), int{INT16_MAX}));
 }
 
 // compact keeps only the unlabelled segments placed, in their order, once
-// they are at most half of those placed: the scans after it test, and find
-// the box of, as many blocks as those segments fill, not those they were
-// spread over. The hulls are those of the old positions, and no more are
-// found: the few segments left seldom keep a probe's line beside a run. The placed segments halve at least each
-// time, so a numbering places fewer than 2 * N again in all.
-constexpr int compact_from = 64;  // fewer placed segments fill at most four blocks
-
+// the scans have visited more blocks than those segments would fill, by as
+// many as half of them: each visit costs about what placing two segments
+// does, so the placing costs at most what the visits it spares did. The
+// hulls are those of the old positions, and no more are found: the few
+// segments left seldom keep a probe's line beside a run.
 void place(SegmentTable& table, int p, int16_t i);
 void forget_hulls(Boxes& b);
 
 void compact(SegmentTable& table)
 {
     Boxes& b = table.boxes;
-    if (b.placed < compact_from || 2 * b.open_count > b.placed)
+    if (2 * b.excess_visits < b.open_count || b.open_count == b.placed)
         return;
+    b.excess_visits = 0;
     int kept = 0;
     for (int p = 0; p < b.placed; ++p)
         if (b.label[p] < 0)
@@ -434,6 +439,8 @@ void open_boxes(SegmentTable& table)
     }
     forget_hulls(b);
     b.compacted = false;
+    b.excess_visits = 0;
+    b.scan_count = b.found_count = 0;
 }
 
 // renumber gives the components their numbers in the order of their lowest

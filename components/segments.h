@@ -47,6 +47,8 @@ struct SegmentBoxes {
     int16_t corner_x[hull_room], corner_y[hull_room];
     uint64_t hulled_blocks;              // bit k set while some node holding block k is found and tested
     bool compacted;                      // the unlabelled segments placed again, without hulls (segment_boxes.cpp)
+    int16_t excess_visits;               // blocks visited by the scans beyond those their segments would fill
+    int16_t scan_count, found_count;     // scans so far, and segments they labelled
     // The box around each block's unlabelled segments (an empty one, lo
     // above hi, when there are none), in tables of 64 so that a scan tests
     // them all at once (block_mask.h). A box is found again before a scan
