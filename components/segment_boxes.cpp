@@ -97,7 +97,11 @@ Hits block_hits(const Boxes& b, const Probe& probe, int p0)
 // been tested against probes, about 32 probes: on tables where many boxes
 // overlap. Elsewhere it would not pay. On a wide table, where far pairs
 // cost several times what near ones do, it pays sooner: once this many of
-// its pairs with probes have passed the box steps.
+// its pairs with probes have passed the box steps. Only while the scans
+// have found fewer segments than half their number, as where the boxes
+// meet and the segments seldom do: where they find more, the unlabelled
+// segments soon grow few, are placed again (compact), and the hull of runs
+// they leave would seldom be tested.
 constexpr int16_t scans_before_hull = 128;
 constexpr int16_t wide_pairs_before_hull = 256;
 
