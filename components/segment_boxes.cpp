@@ -184,16 +184,19 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
 {
     Boxes& b = table.boxes;
     const Segment& s = table.segments[i];
-    const Probe probe = probe_of(s);
-    const ProbeLine line = line_of(s);
     const int16_t lo_x = min16(s.x1, s.x2), hi_x = max16(s.x1, s.x2), lo_y = min16(s.y1, s.y2), hi_y = max16(s.y1, s.y2);
-    Crossed crossed;
     // Labelling changes only the block being tested, so the mask found
     // before the loop stays true for the blocks after it.
     refresh_open_boxes(b);
     ++b.scan_count;
+    uint64_t left = candidate_blocks(b, lo_x, hi_x, lo_y, hi_y);
+    if (left == 0)  // as for most scans once few segments are left
+        return;
+    const Probe probe = probe_of(s);
+    const ProbeLine line = line_of(s);
+    Crossed crossed;
     int visits = 0;
-    for (uint64_t left = candidate_blocks(b, lo_x, hi_x, lo_y, hi_y); left != 0; left &= left - 1, ++visits) {
+    for (; left != 0; left &= left - 1, ++visits) {
         const int blk = __builtin_ctzll(left);  // left != 0
         if (b.hulled_blocks >> blk & 1 && passes_beside(b, blk, line, crossed, left, b.placed))
             continue;

@@ -323,7 +323,8 @@ TEST(BlockMask, BitsAreTheBlocksWhoseOpenBoxesMeetTheProbe)
                     lo_x = std::min<int>(lo_x, b.lo_x[p]), hi_x = std::max<int>(hi_x, b.hi_x[p]);
                     lo_y = std::min<int>(lo_y, b.lo_y[p]), hi_y = std::max<int>(hi_y, b.hi_y[p]);
                 }
-                const bool box_meets = lo_x <= b.hi_x[q] && b.lo_x[q] <= hi_x && lo_y <= b.hi_y[q] && b.lo_y[q] <= hi_y;
+                // Past the used blocks, never, even for a probe across the whole range.
+                const bool box_meets = blk < b.used_blocks && lo_x <= b.hi_x[q] && b.lo_x[q] <= hi_x && lo_y <= b.hi_y[q] && b.lo_y[q] <= hi_y;
                 ASSERT_EQ((mask >> blk & 1) != 0, box_meets) << "set " << set << ", probe " << q << ", block " << blk;
                 ASSERT_TRUE(box_meets || !meets) << "set " << set << ", probe " << q << ", block " << blk;
             }
