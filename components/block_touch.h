@@ -192,3 +192,46 @@ inline __m128d cross_pd(const Probe& q, __m128d x, __m128d y)
     }
     return wanted & ~apart;
 }
+
+// Hits: positions of a block whose pair with the probe passed the touch
+// test, and positions that passed its box steps but are far, still to be
+// given the orientation steps one at a time.
+struct Hits {
+    unsigned touch, far;
+    int boxed;  // on a wide table, the positions that passed the box steps
+};
+
+// near_hits tests the unlabelled positions of the block from p0 on a narrow
+// table, where every pair is near. The line test comes before the box test:
+// on the worst tables, where all boxes meet, it settles most pairs.
+[[gnu::always_inline]] inline unsigned near_hits(const SegmentBoxes& b, const Probe& probe, int p0)
+{
+    unsigned hits = 0;
+    for (int k = 0; k < SegmentBoxes::block; k += block_lanes) {
+        unsigned bits = open_bits(b, p0 + k);
+        bits = bits ? line_bits(b, probe, p0 + k, bits) : 0;
+        bits = bits ? box_bits(b, probe, p0 + k, bits) : 0;
+        bits = bits ? end_bits(b, probe, p0 + k, bits) : 0;
+        hits |= bits << k;
+    }
+    return hits;
+}
+
+// block_hits tests the unlabelled positions of the block from p0, near
+// pairs in full, far ones in their box steps.
+[[gnu::always_inline]] inline Hits block_hits(const SegmentBoxes& b, const Probe& probe, int p0)
+{
+    if (b.narrow)
+        return {near_hits(b, probe, p0), 0, 0};
+    Hits hits{0, 0, 0};
+    for (int k = 0; k < SegmentBoxes::block; k += block_lanes) {
+        const unsigned open = open_bits(b, p0 + k);
+        const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
+        const unsigned near = boxed ? near_bits(b, probe, p0 + k, boxed) : 0;
+        const unsigned far = boxed & ~near ? far_line_bits(b, probe, p0 + k, boxed & ~near) : 0;
+        hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
+        hits.far |= far << k;
+        hits.boxed += __builtin_popcount(boxed);
+    }
+    return hits;
+}

@@ -28,6 +28,7 @@
 #include "block_mask.h"
 #include "block_touch.h"
 #include "box_sweep.h"
+#include "frontier.h"
 #include "parallel_lines.h"
 #include "plane_sweep.h"
 #include "point_labels.h"
@@ -48,49 +49,6 @@ void set_label(SegmentTable& table, int16_t i, int16_t c)
     b.label[b.position[i]] = c;
     b.stale_blocks |= uint64_t{1} << (b.position[i] / Boxes::block);
     --b.open_count;
-}
-
-// Hits: positions of a block whose pair with the probe passed the touch
-// test, and positions that passed its box steps but are far, still to be
-// given the orientation steps one at a time.
-struct Hits {
-    unsigned touch, far;
-    int boxed;  // on a wide table, the positions that passed the box steps
-};
-
-// near_hits tests the unlabelled positions of the block from p0 on a narrow
-// table, where every pair is near. The line test comes before the box test:
-// on the worst tables, where all boxes meet, it settles most pairs.
-unsigned near_hits(const Boxes& b, const Probe& probe, int p0)
-{
-    unsigned hits = 0;
-    for (int k = 0; k < Boxes::block; k += block_lanes) {
-        unsigned bits = open_bits(b, p0 + k);
-        bits = bits ? line_bits(b, probe, p0 + k, bits) : 0;
-        bits = bits ? box_bits(b, probe, p0 + k, bits) : 0;
-        bits = bits ? end_bits(b, probe, p0 + k, bits) : 0;
-        hits |= bits << k;
-    }
-    return hits;
-}
-
-// block_hits tests the unlabelled positions of the block from p0, near
-// pairs in full, far ones in their box steps.
-Hits block_hits(const Boxes& b, const Probe& probe, int p0)
-{
-    if (b.narrow)
-        return {near_hits(b, probe, p0), 0, 0};
-    Hits hits{0, 0, 0};
-    for (int k = 0; k < Boxes::block; k += block_lanes) {
-        const unsigned open = open_bits(b, p0 + k);
-        const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
-        const unsigned near = boxed ? near_bits(b, probe, p0 + k, boxed) : 0;
-        const unsigned far = boxed & ~near ? far_line_bits(b, probe, p0 + k, boxed & ~near) : 0;
-        hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
-        hits.far |= far << k;
-        hits.boxed += __builtin_popcount(boxed);
-    }
-    return hits;
 }
 
 // A run of four blocks gets its hull once this many of its blocks have
@@ -253,6 +211,10 @@ void compact(SegmentTable& table)
     b.compacted = true;
 }
 
+// Once the segments to scan are this many times those unlabelled, the
+// component is finished from the unlabelled side (frontier.h).
+constexpr int finish_from = 2;
+
 // label_component puts segment i, and every unlabelled segment connected to
 // it, into component c. Each segment is labelled when found and scanned
 // later from `pending`, so each one enters it once: at most N entries, and
@@ -265,6 +227,10 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
     pending.segments[0] = i;
     pending.count = 1;
     while (pending.count > 0 && table.boxes.open_count > 0) {
+        if (pending.count >= finish_from * table.boxes.open_count) {
+            finish_component(table, c, pending);
+            return;
+        }
         const int16_t next = pending.segments[--pending.count];
         compact(table);
         scan(table, next, c, pending);

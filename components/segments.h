@@ -110,6 +110,7 @@ struct SegmentTable {
     int16_t segment_count;
     int16_t component_count;
     SegmentBoxes boxes;  // filled by number_components
+    SegmentBoxes frontier;  // a component's last segments to scan (frontier.cpp)
     SweepRoom sweep;     // used by number_components where the boxes all meet
     JoinRoom join;       // used by number_components where few boxes overlap in x
     PointRoom points;    // used by number_components with the scan
