@@ -70,7 +70,7 @@ int run_end(const Boxes& b, int p, int n)
 }
 
 // groups_of: the groups of eight positions that p's run spans.
-int groups_of(int p, int end) { return end > p + 1 ? (end - ((p + 1) & ~(lanes - 1)) + lanes - 1) / lanes : 0; }
+int groups_of(int p, int end) { return (end - (p + 1) + lanes - 1) / lanes; }
 
 // looks_sparse: whether the runs of every sixteenth position, sixteen
 // times over, stay within the table's allowance.
@@ -126,36 +126,32 @@ int16_t join(SegmentTable& table, int16_t root, int16_t i, int16_t j)
     return b;
 }
 
-__m128i at(const int16_t* v) { return _mm_load_si128(reinterpret_cast<const __m128i*>(v)); }
-
 unsigned bits_of(__m128i mask)
 {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(mask, _mm_setzero_si128())));
 }
 
-// lanes_from: the lanes of the group at g that hold positions in [from, n).
-unsigned lanes_from(int g, int from, int n)
-{
-    const unsigned after = g < from ? 0xFFu << (from - g) : 0xFFu;
-    return n - g < lanes ? after & ((1u << (n - g)) - 1) : after & 0xFFu;
-}
+// lanes_below: the lanes of the group at g that hold positions below n.
+unsigned lanes_below(int g, int n) { return n - g < lanes ? (1u << (n - g)) - 1 : 0xFFu; }
 
-// join_run tests p against its run, a group of eight at a time, and counts
-// the groups; false once they pass the allowance.
+__m128i at_any(const int16_t* v) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v)); }
+
+// join_run tests p against its run, a group of eight at a time from the
+// position after it, and counts the groups; false once they pass the
+// allowance.
 bool join_run(SegmentTable& table, int p, int n, int& groups)
 {
     const Boxes& b = table.boxes;
     const int16_t right = b.hi_x[p];
     const __m128i edge = _mm_set1_epi16(right), top = _mm_set1_epi16(b.hi_y[p]), bottom = _mm_set1_epi16(b.lo_y[p]);
-    const int from = p + 1;
     const int16_t i = b.segment[p];
     int16_t root = find_root(table.join, i);
-    for (int g = from & ~(lanes - 1); g < n && b.lo_x[g < from ? from : g] <= right; g += lanes) {
+    for (int g = p + 1; g < n && b.lo_x[g] <= right; g += lanes) {
         if (++groups > groups_allowed(n))
             return false;
-        __m128i apart = _mm_or_si128(_mm_cmpgt_epi16(at(b.lo_x + g), edge), _mm_cmpgt_epi16(at(b.lo_y + g), top));
-        apart = _mm_or_si128(apart, _mm_cmpgt_epi16(bottom, at(b.hi_y + g)));
-        for (unsigned hit = lanes_from(g, from, n) & ~bits_of(apart); hit != 0; hit &= hit - 1)
+        __m128i apart = _mm_or_si128(_mm_cmpgt_epi16(at_any(b.lo_x + g), edge), _mm_cmpgt_epi16(at_any(b.lo_y + g), top));
+        apart = _mm_or_si128(apart, _mm_cmpgt_epi16(bottom, at_any(b.hi_y + g)));
+        for (unsigned hit = lanes_below(g, n) & ~bits_of(apart); hit != 0; hit &= hit - 1)
             root = join(table, root, i, b.segment[g + __builtin_ctz(hit)]);  // hit != 0
     }
     return true;
