@@ -212,8 +212,18 @@ void compact(SegmentTable& table)
 }
 
 // Once the segments to scan are this many times those unlabelled, the
-// component is finished from the unlabelled side (frontier.h).
+// component is finished from the unlabelled side (frontier.h); and so it is
+// once this many scans in a row have found nothing, with segments to scan
+// left at least half as many as those unlabelled: the component is then
+// likely whole, and the rest of its scans would each pay for its mask and
+// its probe to find nothing.
 constexpr int finish_from = 2;
+constexpr int idle_before_finish = 32;
+
+bool time_to_finish(const Boxes& b, int pending, int idle)
+{
+    return pending >= finish_from * b.open_count || (idle >= idle_before_finish && 2 * pending >= b.open_count);
+}
 
 // label_component puts segment i, and every unlabelled segment connected to
 // it, into component c. Each segment is labelled when found and scanned
@@ -226,14 +236,17 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
     set_label(table, i, c);
     pending.segments[0] = i;
     pending.count = 1;
+    int idle = 0;  // scans in a row that found nothing
     while (pending.count > 0 && table.boxes.open_count > 0) {
-        if (pending.count >= finish_from * table.boxes.open_count) {
+        if (time_to_finish(table.boxes, pending.count, idle)) {
             finish_component(table, c, pending);
             return;
         }
         const int16_t next = pending.segments[--pending.count];
         compact(table);
+        const int open = table.boxes.open_count;
         scan(table, next, c, pending);
+        idle = table.boxes.open_count == open ? idle + 1 : 0;
     }
 }
 
