@@ -193,6 +193,19 @@ inline __m128d cross_pd(const Probe& q, __m128d x, __m128d y)
     return wanted & ~apart;
 }
 
+namespace lanes {
+
+// count_of: the bits set among the low eight, in a few steps where the
+// builtin, without the popcnt instruction, calls the library.
+inline int count_of(unsigned bits)
+{
+    bits = bits - (bits >> 1 & 0x55u);
+    bits = (bits & 0x33u) + (bits >> 2 & 0x33u);
+    return static_cast<int>((bits + (bits >> 4)) & 0x0Fu);
+}
+
+}  // namespace lanes
+
 // Hits: positions of a block whose pair with the probe passed the touch
 // test, and positions that passed its box steps but are far, still to be
 // given the orientation steps one at a time.
@@ -231,7 +244,7 @@ struct Hits {
         const unsigned far = boxed & ~near ? far_line_bits(b, probe, p0 + k, boxed & ~near) : 0;
         hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
         hits.far |= far << k;
-        hits.boxed += __builtin_popcount(boxed);
+        hits.boxed += lanes::count_of(boxed);
     }
     return hits;
 }
