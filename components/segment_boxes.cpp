@@ -19,6 +19,15 @@
 // Every other pair gets the touch test: in SSE2 when it is near
 // (block_touch.h), else the box steps and the line step in SSE2 and the
 // orientation steps of segments_touch itself.
+//
+// The scan takes the segments of positive length, and gives each component
+// a label of its own in the order it finds them; the points join after it
+// (point_labels.h), and renumber numbers the labels by their lowest
+// segments, which is all the plain steps' numbering depends on. Placing
+// the unlabelled segments again (compact) drops only labelled ones; a
+// component finished from the unlabelled side (frontier.h) gets every pair
+// of a pending and an unlabelled segment tested all the same; and once no
+// segment is unlabelled, no scan left could find one.
 #include <algorithm>
 #include <cstring>
 
