@@ -54,10 +54,36 @@ void gather(SegmentTable& table)
     pad(room);
 }
 
-// first_at: the first point whose x is at least x.
+// index_x fills the room's index of x: the span of the points' x cut in
+// 256 pieces of a power of two, and the first point of each piece.
+void index_x(PointRoom& room)
+{
+    if (room.count == 0)
+        return;
+    const int lo = room.x[0], span = room.x[room.count - 1] - lo;
+    int shift = 0;
+    while ((span >> shift) >= PointRoom::pieces)
+        ++shift;
+    room.shift = static_cast<int16_t>(shift);
+    for (int piece = 0, k = 0; piece <= PointRoom::pieces; ++piece) {
+        while (k < room.count && (room.x[k] - lo) >> shift < piece)
+            ++k;
+        room.piece_start[piece] = static_cast<int16_t>(k);
+    }
+}
+
+// first_at: the first point whose x is at least x, from the first of its
+// piece on.
 int first_at(const PointRoom& room, int16_t x)
 {
-    return static_cast<int>(std::lower_bound(room.x, room.x + room.count, x) - room.x);
+    if (room.count == 0 || x <= room.x[0])
+        return 0;
+    if (x > room.x[room.count - 1])
+        return room.count;
+    int k = room.piece_start[(x - room.x[0]) >> room.shift];
+    while (room.x[k] < x)
+        ++k;
+    return k;
 }
 
 __m128i at(const int16_t* v) { return _mm_load_si128(reinterpret_cast<const __m128i*>(v)); }
@@ -150,6 +176,7 @@ void keep_open(SegmentTable& table, int open)
     }
     room.count = static_cast<int16_t>(kept);
     pad(room);
+    index_x(room);
 }
 
 }  // namespace pointwise
@@ -160,6 +187,7 @@ void label_points(SegmentTable& table, int16_t& labels)
     using namespace pointwise;
     gather(table);
     PointRoom& room = table.points;
+    index_x(room);
     if (room.count == 0)
         return;
     int open = room.count;
