@@ -14,13 +14,15 @@
 struct AnswerCheck {
     bool unclaimed[max_segments + 1];  // true while no answer point names the component
     // One entry per distinct endpoint, open addressing with linear probing:
-    // a mark in bit 48, x, y and the component in bits 32-47, 16-31 and 0-15;
-    // 0 in an empty slot. Over half the slots stay empty, so a search ends
-    // after a few steps on any table a jury writes, and after at most
-    // 2 * max_segments on any table at all.
+    // x and y in the high and low half of the point, and the component, 0 in
+    // an empty slot; only the components are cleared before a table is
+    // indexed. Over half the slots stay empty, so a search ends after a few
+    // steps on any table a jury writes, and after at most 2 * max_segments
+    // on any table at all.
     static constexpr int slots = 4096;
     static_assert(slots > 4 * max_segments && (slots & (slots - 1)) == 0, "a power of two, at most half full");
-    uint64_t endpoints[slots];
+    uint32_t points[slots];
+    int16_t components[slots];
 };
 
 enum class PointVerdict { claimed, unknown_point, repeated_component };

@@ -66,10 +66,13 @@ inline uint64_t candidate_blocks(const SegmentBoxes& b, int16_t lo_x, int16_t hi
         m = _mm_or_si128(m, _mm_cmpgt_epi16(at(b.open_lo_y), top));
         return _mm_or_si128(m, _mm_cmplt_epi16(at(b.open_hi_y), bottom));
     };
+    // Blocks past the used ones meet nothing, even a probe whose box spans
+    // the whole range, which their empty boxes' edges would meet.
     uint64_t missed = 0;
-    for (int k = 0; k < SegmentBoxes::mask_blocks; k += 16) {
+    for (int k = 0; k < b.used_blocks; k += 16) {
         const __m128i both = _mm_packs_epi16(misses(k), misses(k + 8));
         missed |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(both))) << k;
     }
-    return ~missed;
+    const uint64_t used = b.used_blocks >= 64 ? ~uint64_t{0} : (uint64_t{1} << b.used_blocks) - 1;
+    return ~missed & used;
 }

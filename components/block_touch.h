@@ -74,24 +74,31 @@ inline __m128i same_side(__m128i a, __m128i b)
 
 }  // namespace lanes
 
+// probe_of spreads segment s.
+inline Probe probe_of(const Segment& s)
+{
+    // The turn as SegmentBoxes keeps it: exact for near pairs.
+    const auto turn = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(low_16(-(s.x2 - s.x1)))) |
+                                           static_cast<uint32_t>(static_cast<uint16_t>(low_16(s.y2 - s.y1))) << 16);
+    return {_mm_set1_epi16(min16(s.x1, s.x2)),
+            _mm_set1_epi16(max16(s.x1, s.x2)),
+            _mm_set1_epi16(min16(s.y1, s.y2)),
+            _mm_set1_epi16(max16(s.y1, s.y2)),
+            _mm_set1_epi16(s.x1),
+            _mm_set1_epi16(s.y1),
+            _mm_set1_epi16(s.x2),
+            _mm_set1_epi16(s.y2),
+            _mm_set1_epi32(turn),
+            _mm_set1_pd(s.x1),
+            _mm_set1_pd(s.y1),
+            _mm_set1_pd(s.x2 - s.x1),
+            _mm_set1_pd(s.y2 - s.y1)};
+}
+
 // probe_at spreads the segment at position p.
 inline Probe probe_at(const SegmentBoxes& b, int p)
 {
-    int32_t turn;
-    std::memcpy(&turn, b.turn + 2 * p, sizeof turn);
-    return {_mm_set1_epi16(b.lo_x[p]),
-            _mm_set1_epi16(b.hi_x[p]),
-            _mm_set1_epi16(b.lo_y[p]),
-            _mm_set1_epi16(b.hi_y[p]),
-            _mm_set1_epi16(b.x1[p]),
-            _mm_set1_epi16(b.y1[p]),
-            _mm_set1_epi16(b.x2[p]),
-            _mm_set1_epi16(b.y2[p]),
-            _mm_set1_epi32(turn),
-            _mm_set1_pd(b.x1[p]),
-            _mm_set1_pd(b.y1[p]),
-            _mm_set1_pd(b.x2[p] - b.x1[p]),
-            _mm_set1_pd(b.y2[p] - b.y1[p])};
+    return probe_of({b.x1[p], b.y1[p], b.x2[p], b.y2[p], 0});
 }
 
 // open_bits: the unlabelled positions.
@@ -184,4 +191,60 @@ inline __m128d cross_pd(const Probe& q, __m128d x, __m128d y)
         apart |= static_cast<unsigned>(_mm_movemask_pd(_mm_or_pd(above, below))) << (2 * k);
     }
     return wanted & ~apart;
+}
+
+namespace lanes {
+
+// count_of: the bits set among the low eight, in a few steps where the
+// builtin, without the popcnt instruction, calls the library.
+inline int count_of(unsigned bits)
+{
+    bits = bits - (bits >> 1 & 0x55u);
+    bits = (bits & 0x33u) + (bits >> 2 & 0x33u);
+    return static_cast<int>((bits + (bits >> 4)) & 0x0Fu);
+}
+
+}  // namespace lanes
+
+// Hits: positions of a block whose pair with the probe passed the touch
+// test, and positions that passed its box steps but are far, still to be
+// given the orientation steps one at a time.
+struct Hits {
+    unsigned touch, far;
+    int boxed;  // on a wide table, the positions that passed the box steps
+};
+
+// near_hits tests the unlabelled positions of the block from p0 on a narrow
+// table, where every pair is near. The line test comes before the box test:
+// on the worst tables, where all boxes meet, it settles most pairs.
+[[gnu::always_inline]] inline unsigned near_hits(const SegmentBoxes& b, const Probe& probe, int p0)
+{
+    unsigned hits = 0;
+    for (int k = 0; k < SegmentBoxes::block; k += block_lanes) {
+        unsigned bits = open_bits(b, p0 + k);
+        bits = bits ? line_bits(b, probe, p0 + k, bits) : 0;
+        bits = bits ? box_bits(b, probe, p0 + k, bits) : 0;
+        bits = bits ? end_bits(b, probe, p0 + k, bits) : 0;
+        hits |= bits << k;
+    }
+    return hits;
+}
+
+// block_hits tests the unlabelled positions of the block from p0, near
+// pairs in full, far ones in their box steps.
+[[gnu::always_inline]] inline Hits block_hits(const SegmentBoxes& b, const Probe& probe, int p0)
+{
+    if (b.narrow)
+        return {near_hits(b, probe, p0), 0, 0};
+    Hits hits{0, 0, 0};
+    for (int k = 0; k < SegmentBoxes::block; k += block_lanes) {
+        const unsigned open = open_bits(b, p0 + k);
+        const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
+        const unsigned near = boxed ? near_bits(b, probe, p0 + k, boxed) : 0;
+        const unsigned far = boxed & ~near ? far_line_bits(b, probe, p0 + k, boxed & ~near) : 0;
+        hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
+        hits.far |= far << k;
+        hits.boxed += lanes::count_of(boxed);
+    }
+    return hits;
 }

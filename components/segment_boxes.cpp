@@ -19,6 +19,15 @@
 // Every other pair gets the touch test: in SSE2 when it is near
 // (block_touch.h), else the box steps and the line step in SSE2 and the
 // orientation steps of segments_touch itself.
+//
+// The scan takes the segments of positive length, and gives each component
+// a label of its own in the order it finds them; the points join after it
+// (point_labels.h), and renumber numbers the labels by their lowest
+// segments, which is all the plain steps' numbering depends on. Placing
+// the unlabelled segments again (compact) drops only labelled ones; a
+// component finished from the unlabelled side (frontier.h) gets every pair
+// of a pending and an unlabelled segment tested all the same; and once no
+// segment is unlabelled, no scan left could find one.
 #include <algorithm>
 #include <cstring>
 
@@ -27,8 +36,12 @@
 #include "block_hulls.h"
 #include "block_mask.h"
 #include "block_touch.h"
+#include "box_sweep.h"
+#include "frontier.h"
 #include "parallel_lines.h"
 #include "plane_sweep.h"
+#include "point_labels.h"
+#include "radix_sort.h"
 
 namespace {
 
@@ -44,56 +57,18 @@ void set_label(SegmentTable& table, int16_t i, int16_t c)
     table.segments[i].component = c;
     b.label[b.position[i]] = c;
     b.stale_blocks |= uint64_t{1} << (b.position[i] / Boxes::block);
-}
-
-// Hits: positions of a block whose pair with the probe passed the touch
-// test, and positions that passed its box steps but are far, still to be
-// given the orientation steps one at a time.
-struct Hits {
-    unsigned touch, far;
-    int boxed;  // on a wide table, the positions that passed the box steps
-};
-
-// near_hits tests the unlabelled positions of the block from p0 on a narrow
-// table, where every pair is near. The line test comes before the box test:
-// on the worst tables, where all boxes meet, it settles most pairs.
-unsigned near_hits(const Boxes& b, const Probe& probe, int p0)
-{
-    unsigned hits = 0;
-    for (int k = 0; k < Boxes::block; k += block_lanes) {
-        unsigned bits = open_bits(b, p0 + k);
-        bits = bits ? line_bits(b, probe, p0 + k, bits) : 0;
-        bits = bits ? box_bits(b, probe, p0 + k, bits) : 0;
-        bits = bits ? end_bits(b, probe, p0 + k, bits) : 0;
-        hits |= bits << k;
-    }
-    return hits;
-}
-
-// block_hits tests the unlabelled positions of the block from p0, near
-// pairs in full, far ones in their box steps.
-Hits block_hits(const Boxes& b, const Probe& probe, int p0)
-{
-    if (b.narrow)
-        return {near_hits(b, probe, p0), 0, 0};
-    Hits hits{0, 0, 0};
-    for (int k = 0; k < Boxes::block; k += block_lanes) {
-        const unsigned open = open_bits(b, p0 + k);
-        const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
-        const unsigned near = boxed ? near_bits(b, probe, p0 + k, boxed) : 0;
-        const unsigned far = boxed & ~near ? far_line_bits(b, probe, p0 + k, boxed & ~near) : 0;
-        hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
-        hits.far |= far << k;
-        hits.boxed += __builtin_popcount(boxed);
-    }
-    return hits;
+    --b.open_count;
 }
 
 // A run of four blocks gets its hull once this many of its blocks have
 // been tested against probes, about 32 probes: on tables where many boxes
 // overlap. Elsewhere it would not pay. On a wide table, where far pairs
 // cost several times what near ones do, it pays sooner: once this many of
-// its pairs with probes have passed the box steps.
+// its pairs with probes have passed the box steps. Only while the scans
+// have found fewer segments than half their number, as where the boxes
+// meet and the segments seldom do: where they find more, the unlabelled
+// segments soon grow few, are placed again (compact), and the hull of runs
+// they leave would seldom be tested.
 constexpr int16_t scans_before_hull = 128;
 constexpr int16_t wide_pairs_before_hull = 256;
 
@@ -175,48 +150,112 @@ bool passes_beside(Boxes& b, int blk, const ProbeLine& line, Crossed& crossed, u
 void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
 {
     Boxes& b = table.boxes;
-    const int at = b.position[i];
-    const Probe probe = probe_at(b, at);
-    const ProbeLine line = line_of(table.segments[i]);
-    const int16_t lo_x = b.lo_x[at], hi_x = b.hi_x[at], lo_y = b.lo_y[at], hi_y = b.hi_y[at];
-    Crossed crossed;
+    const Segment& s = table.segments[i];
+    const int16_t lo_x = min16(s.x1, s.x2), hi_x = max16(s.x1, s.x2), lo_y = min16(s.y1, s.y2), hi_y = max16(s.y1, s.y2);
     // Labelling changes only the block being tested, so the mask found
     // before the loop stays true for the blocks after it.
     refresh_open_boxes(b);
-    for (uint64_t left = candidate_blocks(b, lo_x, hi_x, lo_y, hi_y); left != 0; left &= left - 1) {
+    ++b.scan_count;
+    uint64_t left = candidate_blocks(b, lo_x, hi_x, lo_y, hi_y);
+    if (left == 0)  // as for most scans once few segments are left
+        return;
+    const Probe probe = probe_of(s);
+    const ProbeLine line = line_of(s);
+    Crossed crossed;
+    int visits = 0;
+    for (; left != 0; left &= left - 1, ++visits) {
         const int blk = __builtin_ctzll(left);  // left != 0
-        if (b.hulled_blocks >> blk & 1 && passes_beside(b, blk, line, crossed, left, table.segment_count))
+        if (b.hulled_blocks >> blk & 1 && passes_beside(b, blk, line, crossed, left, b.placed))
             continue;
         // Only this loop labels, each position once: every hit is still open.
         const int p0 = blk * Boxes::block;
         const Hits hits = block_hits(b, probe, p0);
         const int run = hulls::node_of(1, blk);
-        if (b.corners[run] == 0 && (b.scans[run] += b.narrow ? 1 : hits.boxed) >= (b.narrow ? scans_before_hull : wide_pairs_before_hull))
-            hull_run(b, blk, table.segment_count);
+        if (b.scan_count > 2 * b.found_count && !b.compacted && b.corners[run] == 0 && (b.scans[run] += b.narrow ? 1 : hits.boxed) >= (b.narrow ? scans_before_hull : wide_pairs_before_hull))
+            hull_run(b, blk, b.placed);
         for (unsigned hit = hits.touch | hits.far; hit != 0; hit &= hit - 1) {
             const int k = __builtin_ctz(hit);  // hit != 0; std::countr_zero is C++20
             const int16_t j = b.segment[p0 + k];
             if (hits.touch >> k & 1 || ends_straddle(table.segments[i], table.segments[j])) {
+                ++b.found_count;
                 set_label(table, j, c);
                 pending.segments[pending.count++] = j;
             }
         }
     }
+    // The blocks the unlabelled segments would fill, were they placed again.
+    const int filled = (b.open_count + Boxes::block - 1) / Boxes::block;
+    b.excess_visits = static_cast<int16_t>(std::min(b.excess_visits + std::max(visits - filled, 0), int{INT16_MAX}));
+}
+
+// compact keeps only the unlabelled segments placed, in their order, once
+// the scans have visited more blocks than those segments would fill, by as
+// many as half of them: each visit costs about what placing two segments
+// does, so the placing costs at most what the visits it spares did. The
+// hulls are those of the old positions, and no more are found: the few
+// segments left seldom keep a probe's line beside a run.
+void place(SegmentTable& table, int p, int16_t i);
+void forget_hulls(Boxes& b);
+
+void compact(SegmentTable& table)
+{
+    Boxes& b = table.boxes;
+    if (2 * b.excess_visits < b.open_count || b.open_count == b.placed)
+        return;
+    b.excess_visits = 0;
+    int kept = 0;
+    for (int p = 0; p < b.placed; ++p)
+        if (b.label[p] < 0)
+            b.segment[kept++] = b.segment[p];
+    const int was_used = b.used_blocks;
+    for (int p = 0; p < kept; ++p)
+        place(table, p, b.segment[p]);
+    std::memset(b.label + kept, 0, sizeof(int16_t) * static_cast<size_t>(Boxes::size - kept));
+    b.placed = static_cast<int16_t>(kept);
+    b.used_blocks = static_cast<int16_t>((kept + Boxes::block - 1) / Boxes::block);
+    for (int blk = b.used_blocks; blk < was_used; ++blk)
+        b.open_lo_x[blk] = b.open_lo_y[blk] = INT16_MAX, b.open_hi_x[blk] = b.open_hi_y[blk] = INT16_MIN;
+    b.stale_blocks = blocks_below(b.used_blocks);
+    forget_hulls(b);
+    b.compacted = true;
+}
+
+// Once the segments to scan are this many times those unlabelled, the
+// component is finished from the unlabelled side (frontier.h); and so it is
+// once this many scans in a row have found nothing, with segments to scan
+// left at least half as many as those unlabelled: the component is then
+// likely whole, and the rest of its scans would each pay for its mask and
+// its probe to find nothing.
+constexpr int finish_from = 2;
+constexpr int idle_before_finish = 32;
+
+bool time_to_finish(const Boxes& b, int pending, int idle)
+{
+    return pending >= finish_from * b.open_count || (idle >= idle_before_finish && 2 * pending >= b.open_count);
 }
 
 // label_component puts segment i, and every unlabelled segment connected to
 // it, into component c. Each segment is labelled when found and scanned
 // later from `pending`, so each one enters it once: at most N entries, and
-// no recursion.
+// no recursion. Once every segment is labelled, the scans left could find
+// nothing.
 void label_component(SegmentTable& table, int16_t i, int16_t c)
 {
     Pending& pending = table.boxes.pending;
     set_label(table, i, c);
     pending.segments[0] = i;
     pending.count = 1;
-    while (pending.count > 0) {
+    int idle = 0;  // scans in a row that found nothing
+    while (pending.count > 0 && table.boxes.open_count > 0) {
+        if (time_to_finish(table.boxes, pending.count, idle)) {
+            finish_component(table, c, pending);
+            return;
+        }
         const int16_t next = pending.segments[--pending.count];
+        compact(table);
+        const int open = table.boxes.open_count;
         scan(table, next, c, pending);
+        idle = table.boxes.open_count == open ? idle + 1 : 0;
     }
 }
 
@@ -268,20 +307,24 @@ uint32_t curve_index(const Grid& grid, const Segment& s)
 
 int16_t left_edge(const Segment& s) { return min16(s.x1, s.x2); }
 
-// sort_by: the segments sorted as plain numbers: the points after the
-// segments of positive length, then the key, above the segment's index.
-// Points gathered in blocks of their own keep those blocks' boxes small;
-// spread among the segments, where they often stay unlabelled long after
-// the segments around them, they would keep every block's box wide open.
+// sort_by: the segments of positive length by the key, a 16-bit number,
+// and then by index; it gives how many there are. Only those are placed:
+// points, which often stay unlabelled long after the segments around them,
+// would keep the boxes of their blocks wide open for every probe.
 template <typename Key>
-void sort_by(const SegmentTable& table, int n, uint64_t* order, Key key)
+int sort_by(SegmentTable& table, int n, Key key)
 {
+    uint32_t* keys = table.join.keys;
+    int count = 0;
     for (int i = 1; i <= n; ++i) {
         const Segment& s = table.segments[i];
-        order[i - 1] = static_cast<uint64_t>(s.x1 == s.x2 && s.y1 == s.y2) << 48 | uint64_t{key(s)} << 16 |
-                       static_cast<uint64_t>(i);
+        if (s.x1 != s.x2 || s.y1 != s.y2)
+            keys[count++] = uint32_t{key(s)} << 16 | static_cast<uint32_t>(i);
     }
-    std::sort(order, order + n);
+    const uint32_t* sorted = sort_high_half(keys, table.join.spare, count);
+    for (int p = 0; p < count; ++p)
+        table.boxes.segment[p] = static_cast<int16_t>(sorted[p] & 0xFFFF);
+    return count;
 }
 
 // place stores segment i at position p, unlabelled.
@@ -299,6 +342,17 @@ void place(SegmentTable& table, int p, int16_t i)
     b.label[p] = s.component = -1;
 }
 
+// forget_hulls: no hull found, and every count towards one at 0.
+void forget_hulls(Boxes& b)
+{
+    std::memset(b.corners, 0, sizeof b.corners);
+    std::memset(b.scans, 0, sizeof b.scans);
+    std::memset(b.hull_tests, 0, sizeof b.hull_tests);
+    std::memset(b.hull_passes, 0, sizeof b.hull_passes);
+    std::memset(b.hull_dropped, 0, sizeof b.hull_dropped);
+    b.hulled_blocks = 0;
+}
+
 }  // namespace
 
 // Before each scan: at most the blocks labelled in since the last one, so at
@@ -312,13 +366,12 @@ void refresh_open_boxes(SegmentBoxes& b)
 
 namespace {
 
-// fill_positions places the segments in the order given, unlabelled, with
-// the box of every block found; it decides whether the table is narrow.
-void fill_positions(SegmentTable& table, int n, const uint64_t* order)
+// fill_positions places the segments in the order of boxes.segment,
+// unlabelled, with the box of every block found; it decides whether the
+// table is narrow.
+void fill_positions(SegmentTable& table, int n)
 {
     Boxes& b = table.boxes;
-    for (int p = 0; p < n; ++p)
-        b.segment[p] = static_cast<int16_t>(order[p] & 0xFFFF);
     b.used_blocks = static_cast<int16_t>((n + Boxes::block - 1) / Boxes::block);
     std::memset(b.label, 0, sizeof b.label);
     // Empty boxes past the used blocks.
@@ -328,6 +381,7 @@ void fill_positions(SegmentTable& table, int n, const uint64_t* order)
     std::fill(b.open_hi_y, b.open_hi_y + Boxes::mask_blocks, INT16_MIN);
     for (int p = 0; p < n; ++p)
         place(table, p, b.segment[p]);
+    b.open_count = static_cast<int16_t>(n);
     b.stale_blocks = blocks_below(b.used_blocks);
     refresh_open_boxes(b);
     int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
@@ -371,20 +425,49 @@ void open_boxes(SegmentTable& table)
 {
     Boxes& b = table.boxes;
     const int n = table.segment_count > 0 ? table.segment_count : 0;
-    uint64_t order[max_segments];
-    sort_by(table, n, order, [](const Segment& s) { return static_cast<uint32_t>(left_edge(s) - INT16_MIN); });
-    fill_positions(table, n, order);
-    if (spread_is_wide(b, n)) {
+    b.placed = static_cast<int16_t>(sort_by(table, n, [](const Segment& s) { return static_cast<uint16_t>(left_edge(s) - INT16_MIN); }));
+    fill_positions(table, b.placed);
+    if (spread_is_wide(b, b.placed)) {
         const Grid grid = grid_of(table, n);
-        sort_by(table, n, order, [&](const Segment& s) { return curve_index(grid, s); });
-        fill_positions(table, n, order);
+        sort_by(table, n, [&](const Segment& s) { return static_cast<uint16_t>(curve_index(grid, s)); });
+        fill_positions(table, b.placed);
     }
-    std::memset(b.corners, 0, sizeof b.corners);
-    std::memset(b.scans, 0, sizeof b.scans);
-    std::memset(b.hull_tests, 0, sizeof b.hull_tests);
-    std::memset(b.hull_passes, 0, sizeof b.hull_passes);
-    std::memset(b.hull_dropped, 0, sizeof b.hull_dropped);
-    b.hulled_blocks = 0;
+    forget_hulls(b);
+    b.compacted = false;
+    b.excess_visits = 0;
+    b.scan_count = b.found_count = 0;
+}
+
+// renumber gives the components their numbers in the order of their lowest
+// segments, from the labels found, which tell them apart in any order.
+void renumber(SegmentTable& table)
+{
+    int16_t* number = table.join.number;
+    std::memset(number, 0, sizeof table.join.number);
+    table.component_count = 0;
+    for (int16_t i = 1; i <= table.segment_count; ++i) {
+        int16_t& c = number[table.segments[i].component];
+        if (c == 0)
+            c = ++table.component_count;
+        table.segments[i].component = c;
+    }
+}
+
+void number_by_scan(SegmentTable& table)
+{
+    // The scan labels the segments of positive length, each component by a
+    // label of its own; the points then take the label of a segment they
+    // lie on (point_labels.h). A point touches only segments through it,
+    // which then touch each other: it joins no two components.
+    open_boxes(table);
+    int16_t labels = 0;
+    for (int16_t i = 1; i <= table.segment_count; ++i) {
+        const Segment& s = table.segments[i];
+        if (s.component < 0 && (s.x1 != s.x2 || s.y1 != s.y2))
+            label_component(table, i, ++labels);
+    }
+    label_points(table, labels);
+    renumber(table);
 }
 
 void number_components(SegmentTable& table)
@@ -397,12 +480,6 @@ void number_components(SegmentTable& table)
         table.component_count = table.segment_count;
         return;
     }
-    open_boxes(table);
-    table.component_count = 0;
-    for (int16_t i = 1; i <= table.segment_count; ++i) {
-        if (table.segments[i].component < 0) {
-            ++table.component_count;
-            label_component(table, i, table.component_count);
-        }
-    }
+    if (!numbered_by_sweep(table))
+        number_by_scan(table);
 }

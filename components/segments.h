@@ -16,10 +16,10 @@ struct Segment {
     int16_t component;  // -1 while not yet labelled, then 1..component_count
 };
 
-// SegmentBoxes: the segments in the order of their boxes' left edges, or
-// where that leaves blocks as large as the table, of their centres in the Z
-// order, the points after the segments of positive length; one array per
-// field, each segment's label beside it. Neighbours in that order lie
+// SegmentBoxes: the segments of positive length in the order of their
+// boxes' left edges, or where that leaves blocks as large as the table, of
+// their centres in the Z order (the points are labelled apart, PointRoom);
+// one array per field, each segment's label beside it. Neighbours in that order lie
 // close, so the boxes of a block's segments are small, and the touch test
 // runs over eight positions at once (block_touch.h), a block of sixteen per
 // step of the scan. Positions past the last segment are padding, labelled
@@ -46,6 +46,9 @@ struct SegmentBoxes {
     int16_t scans[hull_nodes];           // of a run of four: its tests against probes, until found (segment_boxes.cpp)
     int16_t corner_x[hull_room], corner_y[hull_room];
     uint64_t hulled_blocks;              // bit k set while some node holding block k is found and tested
+    bool compacted;                      // the unlabelled segments placed again, without hulls (segment_boxes.cpp)
+    int16_t excess_visits;               // blocks visited by the scans beyond those their segments would fill
+    int16_t scan_count, found_count;     // scans so far, and segments they labelled
     // The box around each block's unlabelled segments (an empty one, lo
     // above hi, when there are none), in tables of 64 so that a scan tests
     // them all at once (block_mask.h). A box is found again before a scan
@@ -59,7 +62,9 @@ struct SegmentBoxes {
         int16_t segments[max_segments];  // labelled, not yet scanned
         int16_t count;
     } pending;
+    int16_t placed;      // positions in use: the segments of positive length
     int16_t used_blocks;
+    int16_t open_count;  // placed segments not yet labelled
     bool narrow;  // every x and every y within a span of 32767: see block_touch.h
 };
 
@@ -77,12 +82,43 @@ struct SweepRoom {
     bool gone[max_segments];
 };
 
+// JoinRoom: the tables of the sweep over the boxes (box_sweep.cpp): sort
+// keys and their spare table, and the union-find of the segments (the size
+// of each set at its root), with the component number of each set by its
+// root.
+struct JoinRoom {
+    uint32_t keys[max_segments], spare[max_segments];
+    int16_t parent[max_segments + 1], size[max_segments + 1];
+    int16_t number[max_segments + 1];
+};
+
+// PointRoom: the points (segments of zero length) of the table, sorted by x
+// and then y, one array per field, padded to whole groups of eight; each
+// point's label, -1 until it is found on a segment or given a label of its
+// own (point_labels.cpp).
+struct PointRoom {
+    static constexpr int size = SegmentBoxes::size;
+    alignas(16) int16_t x[size], y[size];
+    alignas(16) int16_t label[size];
+    int16_t segment[size];
+    uint64_t keys[max_segments];
+    int16_t count;
+    // The index of x: from the least x on, pieces of 2^shift, and the
+    // first point in each.
+    static constexpr int pieces = 256;
+    int16_t shift;
+    int16_t piece_start[pieces + 1];
+};
+
 struct SegmentTable {
     Segment segments[max_segments + 1];  // indexed from 1
     int16_t segment_count;
     int16_t component_count;
     SegmentBoxes boxes;  // filled by number_components
+    SegmentBoxes frontier;  // a component's last segments to scan (frontier.cpp)
     SweepRoom sweep;     // used by number_components where the boxes all meet
+    JoinRoom join;       // used by number_components where few boxes overlap in x
+    PointRoom points;    // used by number_components with the scan
 };
 
 inline int16_t min16(int16_t a, int16_t b) { return a < b ? a : b; }

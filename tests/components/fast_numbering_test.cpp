@@ -32,16 +32,22 @@ std::unique_ptr<SegmentTable> table_of(const Shape& shape)
     return table;
 }
 
+// expect_same_as_steps holds the numbering, and the scan alone, which the
+// sweep over the boxes spares on most small tables, to the plain steps.
 void expect_same_as_steps(const Shape& shape, const std::string& name)
 {
-    auto fast = table_of(shape), steps = table_of(shape);
-    number_components(*fast);
+    auto steps = table_of(shape);
     number_components_stepwise(*steps);
-    ASSERT_EQ(fast->component_count, steps->component_count) << name;
-    for (size_t i = 1; i <= shape.size(); ++i)
-        ASSERT_EQ(std::memcmp(&fast->segments[i], &steps->segments[i], sizeof(Segment)), 0)
-            << name << ": segment " << i << " in " << fast->segments[i].component << ", not "
-            << steps->segments[i].component;
+    for (auto number : {number_components, number_by_scan}) {
+        auto fast = table_of(shape);
+        number(*fast);
+        const std::string way = name + (number == number_by_scan ? ", by the scan" : "");
+        ASSERT_EQ(fast->component_count, steps->component_count) << way;
+        for (size_t i = 1; i <= shape.size(); ++i)
+            ASSERT_EQ(std::memcmp(&fast->segments[i], &steps->segments[i], sizeof(Segment)), 0)
+                << way << ": segment " << i << " in " << fast->segments[i].component << ", not "
+                << steps->segments[i].component;
+    }
 }
 
 Segment seg(int x1, int y1, int x2, int y2) { return {low_16(x1), low_16(y1), low_16(x2), low_16(y2), 0}; }
@@ -266,20 +272,21 @@ TEST(BlockTouch, BitsAreTheTouchTest)
         open_boxes(*table);
         const SegmentBoxes& b = table->boxes;
         ASSERT_TRUE(b.narrow || span > 32767) << "set " << set;
-        for (int p = 0; p < n; ++p) {
+        const int placed = b.placed;
+        for (int p = 0; p < placed; ++p) {
             const Probe probe = probe_at(b, p);
             const Segment& s = table->segments[b.segment[p]];
             for (int p0 = 0; p0 < b.used_blocks * SegmentBoxes::block; p0 += block_lanes) {
                 const unsigned open = open_bits(b, p0), close = near_bits(b, probe, p0, open);
                 const unsigned bits = end_bits(b, probe, p0, line_bits(b, probe, p0, box_bits(b, probe, p0, close)));
-                for (int k = 0; k < block_lanes && p0 + k < n; ++k) {
+                for (int k = 0; k < block_lanes && p0 + k < placed; ++k) {
                     const Segment& t = table->segments[b.segment[p0 + k]];
                     ASSERT_EQ((close >> k & 1) != 0, near(s, t)) << "set " << set << ", positions " << p << " and " << p0 + k;
                     if (close >> k & 1) {
                         ASSERT_EQ((bits >> k & 1) != 0, segments_touch(s, t)) << "set " << set << ", positions " << p << " and " << p0 + k;
                     }
                 }
-                ASSERT_EQ(open >> std::min(block_lanes, std::max(0, n - p0)), 0u) << "padding is never open";
+                ASSERT_EQ(open >> std::min(block_lanes, std::max(0, placed - p0)), 0u) << "padding is never open";
             }
         }
     }
@@ -297,25 +304,27 @@ TEST(BlockMask, BitsAreTheBlocksWhoseOpenBoxesMeetTheProbe)
         auto table = table_of(short_shape(rng, n, -32768 + static_cast<int>(rng() % (65536 - span)), span, 1 + static_cast<int>(rng() % 2000)));
         open_boxes(*table);
         SegmentBoxes& b = table->boxes;
+        const int placed = b.placed;  // the points are not placed
         ASSERT_EQ(b.stale_blocks, 0u) << "set " << set << ": open_boxes finds every block's box";
         const unsigned share = rng() % 4;  // labelled: none, a quarter, a half, three quarters
-        for (int p = 0; p < n; ++p)
+        for (int p = 0; p < placed; ++p)
             if (rng() % 4 < share)
                 b.label[p] = 1, b.stale_blocks |= uint64_t{1} << (p / SegmentBoxes::block);
         refresh_open_boxes(b);
-        for (int q = 0; q < n; q += 1 + static_cast<int>(rng() % 7)) {
+        for (int q = 0; q < placed; q += 1 + static_cast<int>(rng() % 7)) {
             const uint64_t mask = candidate_blocks(b, b.lo_x[q], b.hi_x[q], b.lo_y[q], b.hi_y[q]);
             for (int blk = 0; blk < SegmentBoxes::mask_blocks; ++blk) {
                 bool meets = false;
                 int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
-                for (int p = blk * SegmentBoxes::block; p < std::min(n, (blk + 1) * SegmentBoxes::block); ++p) {
+                for (int p = blk * SegmentBoxes::block; p < std::min(placed, (blk + 1) * SegmentBoxes::block); ++p) {
                     if (b.label[p] >= 0)
                         continue;
                     meets |= b.lo_x[p] <= b.hi_x[q] && b.lo_x[q] <= b.hi_x[p] && b.lo_y[p] <= b.hi_y[q] && b.lo_y[q] <= b.hi_y[p];
                     lo_x = std::min<int>(lo_x, b.lo_x[p]), hi_x = std::max<int>(hi_x, b.hi_x[p]);
                     lo_y = std::min<int>(lo_y, b.lo_y[p]), hi_y = std::max<int>(hi_y, b.hi_y[p]);
                 }
-                const bool box_meets = lo_x <= b.hi_x[q] && b.lo_x[q] <= hi_x && lo_y <= b.hi_y[q] && b.lo_y[q] <= hi_y;
+                // Past the used blocks, never, even for a probe across the whole range.
+                const bool box_meets = blk < b.used_blocks && lo_x <= b.hi_x[q] && b.lo_x[q] <= hi_x && lo_y <= b.hi_y[q] && b.lo_y[q] <= hi_y;
                 ASSERT_EQ((mask >> blk & 1) != 0, box_meets) << "set " << set << ", probe " << q << ", block " << blk;
                 ASSERT_TRUE(box_meets || !meets) << "set " << set << ", probe " << q << ", block " << blk;
             }
