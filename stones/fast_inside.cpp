@@ -72,13 +72,14 @@ bool store_single(int32_t position, int32_t b, int64_t inside)
 // the end of its run of left ends, less those that end before it starts.
 bool scans_cheaply()
 {
+    if (!no_negative_radius)
+        return false;
     int32_t n = stone_count;
     int64_t scanned = 0;
     for (int32_t i = 0; i < n; ++i)
         scanned += left_run_end[i] + 1 - ended_before[i];
     constexpr int64_t scan_cost = 5, tree_cost = 80;  // a position scanned, a stone in the tree
-    return scanned * scan_cost < n * tree_cost &&
-           std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
+    return scanned * scan_cost < n * tree_cost;
 }
 
 bool fill_by_scans()
