@@ -93,18 +93,25 @@ bool shared_sums_fit()
 
 }  // namespace
 
+namespace fast {
+bool no_negative_radius;
+}
+
 bool fast_path_clears()
 {
     int32_t n = stone_count;
     if (n < 1)
         return false;
     int64_t positive = 0, negative = 0;
+    int32_t lowest_radius = 0;
     for (int32_t i = 1; i <= n; ++i) {
         const Stone& s = stones[i];
         if (s.left_end == INT32_MIN || s.radius > largest_radius || s.radius < -largest_radius)
             return false;
         (s.gain > 0 ? positive : negative) += s.gain;
+        lowest_radius = s.radius < lowest_radius ? s.radius : lowest_radius;
     }
+    fast::no_negative_radius = lowest_radius >= 0;
     if (!fits(positive) || !fits(negative))
         if (!inside_sums_fit() || !shared_sums_fit())
             return false;

@@ -235,7 +235,7 @@ void start_run(int32_t f, const OfferPlan& plan)
 void extend_chains_fast()
 {
     int32_t n = stone_count;
-    bool apart_by_maximum = std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
+    bool apart_by_maximum = no_negative_radius;
     OfferPlan plan = choose_pulls(apart_by_maximum);
     clear_shared_gains(plan.pulls);
     for (int32_t k = 0; k <= block_count; ++k)

@@ -10,6 +10,9 @@
 // against the tree's cost) each stone's inside gain is the sum over the
 // positions from its run of left ends up to the last that starts within
 // it, of those that end within it too.
+//
+// Where no stone lies within another of another interval, a stone's inside
+// gain is the gains of its run of equal intervals, which stand together.
 #include <algorithm>
 #include <climits>
 
@@ -69,13 +72,14 @@ bool store_single(int32_t position, int32_t b, int64_t inside)
 // the end of its run of left ends, less those that end before it starts.
 bool scans_cheaply()
 {
+    if (!no_negative_radius)
+        return false;
     int32_t n = stone_count;
     int64_t scanned = 0;
     for (int32_t i = 0; i < n; ++i)
         scanned += left_run_end[i] + 1 - ended_before[i];
     constexpr int64_t scan_cost = 5, tree_cost = 80;  // a position scanned, a stone in the tree
-    return scanned * scan_cost < n * tree_cost &&
-           std::none_of(stones + 1, stones + n + 1, [](const Stone& s) { return s.radius < 0; });
+    return scanned * scan_cost < n * tree_cost;
 }
 
 bool fill_by_scans()
@@ -91,11 +95,41 @@ bool fill_by_scans()
     return fit;
 }
 
+// none_within_another: along the positions (left ends ascending, equal ones
+// by right end descending) each new interval's right end is above the one
+// before, so its left end is too; a pair that breaks this holds one within
+// the other, and where none does, both ends ascend from any stone to every
+// later one.
+bool none_within_another()
+{
+    for (int32_t i = 1; i < stone_count; ++i) {
+        bool same = left_at[i] == left_at[i - 1] && right_at[i] == right_at[i - 1];
+        if (!same && right_at[i] <= right_at[i - 1])
+            return false;
+    }
+    return true;
+}
+
+bool fill_by_equal_runs()
+{
+    bool fit = true;
+    for (int32_t start = 0, end; start < stone_count; start = end) {
+        int64_t sum = gain_at[start];
+        for (end = start + 1; end < stone_count && left_at[end] == left_at[start] && right_at[end] == right_at[start]; ++end)
+            sum += gain_at[end];
+        for (int32_t j = start; j < end; ++j)
+            fit &= store_single(j, by_left[j + 1], sum);
+    }
+    return fit;
+}
+
 }  // namespace
 
 bool fill_inside_gains()
 {
     best_value[0] = 0.0;
+    if (none_within_another())
+        return fill_by_equal_runs();
     if (scans_cheaply())
         return fill_by_scans();
     bool fit = true;

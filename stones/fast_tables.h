@@ -44,6 +44,10 @@ extern int32_t ended_before[max_stones];     // how many right ends lie below ea
 extern int32_t started_by[max_stones];       // how many left ends lie at or below each right end
 extern int32_t gain_at[max_stones];          // by position
 
+// no_negative_radius: no stone's radius is below 0, so every stone starts
+// before it ends; taken in fast_path_clears' walk over the stones.
+extern bool no_negative_radius;
+
 // fill_sorted_lists: by_left, by_right, the sentinel, the ends by position
 // with each block's largest right end and the gains by position,
 // left_run_end, ended_before and started_by.

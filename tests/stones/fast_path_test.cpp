@@ -255,6 +255,38 @@ TEST(FastPath, MatchesStepsOnEqualIntervalsThatPull)
     }
 }
 
+// Stones none of which lies within another of another interval, each
+// stone's ends above the one's before, with equal intervals among them;
+// and the same with one pair that breaks it, by an equal left end, an
+// equal right end or both ends within, near the start or the end.
+TEST(FastPath, MatchesStepsWhereNoStoneLiesWithinAnother)
+{
+    enum Break { none, same_left, same_right, within };
+    std::mt19937 rng(59);
+    for (Break broken : {none, same_left, same_right, within})
+        for (int32_t n : {max_stones, 2, 3, 60}) {
+            SCOPED_TRACE(testing::Message() << "break " << broken << ", n " << n);
+            std::vector<StoneInput> input;
+            for (int32_t i = 0; i < n; ++i) {
+                StoneInput s{20 * i + draw(rng, 0, 5), draw(rng, 30, 44), draw(rng, -100000, 1000000)};  // radii closer than centres
+                if (!input.empty() && draw(rng, 0, 3) == 0)
+                    s.centre = input.back().centre, s.radius = input.back().radius;
+                input.push_back(s);
+            }
+            int32_t at = draw(rng, 0, 1) ? 1 : n - 1;
+            StoneInput& b = input[at];
+            const StoneInput& a = input[at - 1];
+            if (broken == same_left)  // a's left end, b's right end beyond a's
+                b.radius = a.radius + 1, b.centre = a.centre - a.radius + b.radius;
+            if (broken == same_right)  // a's right end, b's left end within a
+                b.radius = a.radius - 1, b.centre = a.centre + a.radius - b.radius;
+            if (broken == within)
+                b.radius = a.radius - 1, b.centre = a.centre;
+            std::shuffle(input.begin(), input.end(), rng);
+            expect_same(input, rng, n % 3);
+        }
+}
+
 // generated: the stones the task's own generator writes for SHAPE.
 std::vector<StoneInput> generated(const std::string& shape, int seed, int n)
 {
