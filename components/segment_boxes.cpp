@@ -16,9 +16,8 @@
 // one side of the probe's line, block_hulls.h), and pairs with a labelled
 // segment, which lies in the probe's component already or in a whole one
 // before it (blocks with no unlabelled segment have an empty box).
-// Every other pair gets the touch test: in SSE2 when it is near
-// (block_touch.h), else the box steps and the line step in SSE2 and the
-// orientation steps of segments_touch itself.
+// Every other pair gets the touch test in SSE2 (block_touch.h): in 16 bits
+// when it is near, else its orientation steps in doubles.
 //
 // The scan takes the segments of positive length, and gives each component
 // a label of its own in the order it finds them; the points join after it
@@ -173,14 +172,11 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
         const int run = hulls::node_of(1, blk);
         if (b.scan_count > 2 * b.found_count && !b.compacted && b.corners[run] == 0 && (b.scans[run] += b.narrow ? 1 : hits.boxed) >= (b.narrow ? scans_before_hull : wide_pairs_before_hull))
             hull_run(b, blk, b.placed);
-        for (unsigned hit = hits.touch | hits.far; hit != 0; hit &= hit - 1) {
-            const int k = __builtin_ctz(hit);  // hit != 0; std::countr_zero is C++20
-            const int16_t j = b.segment[p0 + k];
-            if (hits.touch >> k & 1 || ends_straddle(table.segments[i], table.segments[j])) {
-                ++b.found_count;
-                set_label(table, j, c);
-                pending.segments[pending.count++] = j;
-            }
+        for (unsigned hit = hits.touch; hit != 0; hit &= hit - 1) {
+            const int16_t j = b.segment[p0 + __builtin_ctz(hit)];  // hit != 0; std::countr_zero is C++20
+            ++b.found_count;
+            set_label(table, j, c);
+            pending.segments[pending.count++] = j;
         }
     }
     // The blocks the unlabelled segments would fill, were they placed again.
