@@ -226,36 +226,52 @@ struct Hits {
     int boxed;  // on a wide table, the positions that passed the box steps
 };
 
-// near_hits tests the unlabelled positions of the block from p0 on a narrow
-// table, where every pair is near. The line test comes before the box test:
-// on the worst tables, where all boxes meet, it settles most pairs.
-[[gnu::always_inline]] inline unsigned near_hits(const SegmentBoxes& b, const Probe& probe, int p0)
+// near_group tests the unlabelled positions of the group of eight from p
+// on a narrow table, where every pair is near. The line test comes before
+// the box test: on the worst tables, where all boxes meet, it settles most
+// pairs.
+[[gnu::always_inline]] inline unsigned near_group(const SegmentBoxes& b, const Probe& probe, int p)
 {
-    unsigned hits = 0;
-    for (int k = 0; k < SegmentBoxes::block; k += block_lanes) {
-        unsigned bits = open_bits(b, p0 + k);
-        bits = bits ? line_bits(b, probe, p0 + k, bits) : 0;
-        bits = bits ? box_bits(b, probe, p0 + k, bits) : 0;
-        bits = bits ? end_bits(b, probe, p0 + k, bits) : 0;
-        hits |= bits << k;
+    unsigned bits = open_bits(b, p);
+    bits = bits ? line_bits(b, probe, p, bits) : 0;
+    bits = bits ? box_bits(b, probe, p, bits) : 0;
+    return bits ? end_bits(b, probe, p, bits) : 0;
+}
+
+// wide_group tests the unlabelled positions of the group of eight from p
+// on a table that is not narrow: near pairs in 16 bits, far ones in
+// doubles. It adds those that pass the box steps to `boxed`.
+[[gnu::always_inline]] inline unsigned wide_group(const SegmentBoxes& b, const Probe& probe, int p, int& boxed)
+{
+    const unsigned open = open_bits(b, p);
+    const unsigned in_box = open ? box_bits(b, probe, p, open) : 0;
+    const unsigned near = in_box ? near_bits(b, probe, p, in_box) : 0;
+    const unsigned far = in_box & ~near ? far_bits(b, probe, p, in_box & ~near) : 0;
+    boxed += lanes::count_of(in_box);
+    return (near ? end_bits(b, probe, p, line_bits(b, probe, p, near)) : 0) | far;
+}
+
+// block_hits tests the unlabelled positions of the block from p0.
+[[gnu::always_inline]] inline Hits block_hits(const SegmentBoxes& b, const Probe& probe, int p0)
+{
+    Hits hits{0, 0};
+    if (b.narrow) {
+        for (int k = 0; k < SegmentBoxes::block; k += block_lanes)
+            hits.touch |= near_group(b, probe, p0 + k) << k;
+        return hits;
     }
+    for (int k = 0; k < SegmentBoxes::block; k += block_lanes)
+        hits.touch |= wide_group(b, probe, p0 + k, hits.boxed) << k;
     return hits;
 }
 
-// block_hits tests the unlabelled positions of the block from p0: near
-// pairs in 16 bits, far ones in doubles.
-[[gnu::always_inline]] inline Hits block_hits(const SegmentBoxes& b, const Probe& probe, int p0)
+// block_touches: whether the block from p0 holds an unlabelled position
+// that touches the probe; it stops at the first group of eight with one.
+[[gnu::always_inline]] inline bool block_touches(const SegmentBoxes& b, const Probe& probe, int p0)
 {
-    if (b.narrow)
-        return {near_hits(b, probe, p0), 0};
-    Hits hits{0, 0};
-    for (int k = 0; k < SegmentBoxes::block; k += block_lanes) {
-        const unsigned open = open_bits(b, p0 + k);
-        const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
-        const unsigned near = boxed ? near_bits(b, probe, p0 + k, boxed) : 0;
-        const unsigned far = boxed & ~near ? far_bits(b, probe, p0 + k, boxed & ~near) : 0;
-        hits.touch |= ((near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) | far) << k;
-        hits.boxed += lanes::count_of(boxed);
-    }
-    return hits;
+    int boxed = 0;
+    for (int k = 0; k < SegmentBoxes::block; k += block_lanes)
+        if ((b.narrow ? near_group(b, probe, p0 + k) : wide_group(b, probe, p0 + k, boxed)) != 0)
+            return true;
+    return false;
 }

@@ -63,7 +63,7 @@ bool touches_pending(const SegmentTable& table, const Boxes& f, int16_t i)
     const Probe probe = probe_of(s);
     for (; left != 0; left &= left - 1) {
         const int p0 = __builtin_ctzll(left) * Boxes::block;  // left != 0
-        if (block_hits(f, probe, p0).touch != 0)
+        if (block_touches(f, probe, p0))
             return true;
     }
     return false;

@@ -290,9 +290,10 @@ TEST(BlockTouch, BitsAreTheTouchTest)
                 ASSERT_EQ(open >> std::min(block_lanes, std::max(0, placed - p0)), 0u) << "padding is never open";
             }
             // A whole block's hits, far pairs in doubles among them, are the
-            // touch test for every pair.
+            // touch test for every pair; the block touches when one is set.
             for (int p0 = 0; p0 < placed; p0 += SegmentBoxes::block) {
                 const unsigned hits = block_hits(b, probe, p0).touch;
+                ASSERT_EQ(block_touches(b, probe, p0), hits != 0) << "set " << set << ", positions " << p << " and block " << p0;
                 for (int k = 0; k < SegmentBoxes::block; ++k) {
                     const bool touch = p0 + k < placed && segments_touch(s, table->segments[b.segment[p0 + k]]);
                     ASSERT_EQ((hits >> k & 1) != 0, touch) << "set " << set << ", positions " << p << " and " << p0 + k;
