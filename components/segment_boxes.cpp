@@ -190,7 +190,7 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
 // does, so the placing costs at most what the visits it spares did. The
 // hulls are those of the old positions, and no more are found: the few
 // segments left seldom keep a probe's line beside a run.
-void place(SegmentTable& table, int p, int16_t i);
+[[gnu::always_inline]] inline void place(SegmentTable& table, int p, int16_t i);
 void forget_hulls(Boxes& b);
 
 void compact(SegmentTable& table)
@@ -323,8 +323,10 @@ int sort_by(SegmentTable& table, int n, Key key)
     return count;
 }
 
-// place stores segment i at position p, unlabelled.
-void place(SegmentTable& table, int p, int16_t i)
+// place stores segment i at position p, unlabelled. Inline: it runs for
+// every segment once or twice, and for each one placed again, and a call
+// cost a third of its steps.
+[[gnu::always_inline]] inline void place(SegmentTable& table, int p, int16_t i)
 {
     Boxes& b = table.boxes;
     Segment& s = table.segments[i];
