@@ -396,19 +396,36 @@ void fill_positions(SegmentTable& table, int n)
 // once a block, and more than 3 times those of the segments' boxes, 16 a
 // block. Where the segments' boxes are themselves nearly as large as the
 // blocks', the Z order makes them little smaller, and sorting again costs
-// more than it saves.
-bool spread_is_wide(const Boxes& b, int n)
+// more than it saves. It is judged from every fourth block of the order
+// by left edge, and the last, found from the segments before any is
+// placed, so that a table put in the Z order is placed once; the table's
+// box is that of the blocks judged, which hold the least x and the
+// greatest left edge.
+constexpr int blocks_apart = 4;
+
+bool spread_is_wide(const SegmentTable& table, int n)
 {
+    const Boxes& b = table.boxes;
+    const int used = (n + Boxes::block - 1) / Boxes::block;
     int64_t blocks = 0, segments = 0;
-    int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
-    for (int blk = 0; blk < b.used_blocks; ++blk) {
-        blocks += b.open_hi_x[blk] - b.open_lo_x[blk] + b.open_hi_y[blk] - b.open_lo_y[blk];
-        lo_x = std::min<int>(lo_x, b.open_lo_x[blk]), hi_x = std::max<int>(hi_x, b.open_hi_x[blk]);
-        lo_y = std::min<int>(lo_y, b.open_lo_y[blk]), hi_y = std::max<int>(hi_y, b.open_hi_y[blk]);
-    }
-    for (int p = 0; p < n; ++p)
-        segments += b.hi_x[p] - b.lo_x[p] + b.hi_y[p] - b.lo_y[p];
-    return 10 * blocks > 7 * int64_t{b.used_blocks} * (hi_x - lo_x + hi_y - lo_y) && blocks * Boxes::block > 3 * segments;
+    int judged = 0, lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
+    auto judge = [&](int blk) {
+        int x0 = INT16_MAX, x1 = INT16_MIN, y0 = INT16_MAX, y1 = INT16_MIN;
+        for (int p = blk * Boxes::block; p < std::min(n, (blk + 1) * Boxes::block); ++p) {
+            const Segment& s = table.segments[b.segment[p]];
+            const int left = min16(s.x1, s.x2), right = max16(s.x1, s.x2), low = min16(s.y1, s.y2), high = max16(s.y1, s.y2);
+            x0 = std::min(x0, left), x1 = std::max(x1, right), y0 = std::min(y0, low), y1 = std::max(y1, high);
+            segments += right - left + high - low;
+        }
+        blocks += x1 - x0 + y1 - y0;
+        ++judged;
+        lo_x = std::min(lo_x, x0), hi_x = std::max(hi_x, x1), lo_y = std::min(lo_y, y0), hi_y = std::max(hi_y, y1);
+    };
+    for (int blk = 0; blk < used; blk += blocks_apart)
+        judge(blk);
+    if (used > 0 && (used - 1) % blocks_apart != 0)
+        judge(used - 1);
+    return 10 * blocks > 7 * int64_t{judged} * (hi_x - lo_x + hi_y - lo_y) && blocks * Boxes::block > 3 * segments;
 }
 
 }  // namespace
@@ -424,12 +441,11 @@ void open_boxes(SegmentTable& table)
     Boxes& b = table.boxes;
     const int n = table.segment_count > 0 ? table.segment_count : 0;
     b.placed = static_cast<int16_t>(sort_by(table, n, [](const Segment& s) { return static_cast<uint16_t>(left_edge(s) - INT16_MIN); }));
-    fill_positions(table, b.placed);
-    if (spread_is_wide(b, b.placed)) {
+    if (spread_is_wide(table, b.placed)) {
         const Grid grid = grid_of(table, n);
         sort_by(table, n, [&](const Segment& s) { return static_cast<uint16_t>(curve_index(grid, s)); });
-        fill_positions(table, b.placed);
     }
+    fill_positions(table, b.placed);
     forget_hulls(b);
     b.compacted = false;
     b.excess_visits = 0;
