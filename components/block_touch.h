@@ -162,33 +162,46 @@ inline __m128d halves(__m128i v, int q)
     return _mm_cvtepi32_pd(q % 2 ? _mm_shuffle_epi32(wide, 0xEE) : wide);
 }
 
-// cross_pd: orientation()'s cross product of the probe's line with the
-// points (x, y) of two lanes. Each difference has at most 17 bits and each
-// product 34, so every step is exact in double.
-inline __m128d cross_pd(const Probe& q, __m128d x, __m128d y)
+// cross_pd: orientation()'s cross product of the line from (x0, y0) in
+// direction (dx, dy) with the points (x, y), two lanes at once. Each
+// difference has at most 17 bits and each product 34, so every step is
+// exact in double.
+inline __m128d cross_pd(__m128d x0, __m128d y0, __m128d dx, __m128d dy, __m128d x, __m128d y)
 {
-    return _mm_sub_pd(_mm_mul_pd(q.dx, _mm_sub_pd(y, q.from_y)), _mm_mul_pd(q.dy, _mm_sub_pd(x, q.from_x)));
+    return _mm_sub_pd(_mm_mul_pd(dx, _mm_sub_pd(y, y0)), _mm_mul_pd(dy, _mm_sub_pd(x, x0)));
+}
+
+// apart_pd: the lanes whose two cross products have one sign, not 0: a
+// segment's ends strictly on one side of a line.
+inline unsigned apart_pd(__m128d first, __m128d second)
+{
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d above = _mm_and_pd(_mm_cmpgt_pd(first, zero), _mm_cmpgt_pd(second, zero));
+    const __m128d below = _mm_and_pd(_mm_cmplt_pd(first, zero), _mm_cmplt_pd(second, zero));
+    return static_cast<unsigned>(_mm_movemask_pd(_mm_or_pd(above, below)));
 }
 
 }  // namespace lanes
 
-// far_line_bits: those of the positions in `wanted` whose two ends do not
-// lie strictly on one side of the probe's line, the third step of the touch
-// test, in doubles: exact for every pair, near or far.
-[[gnu::always_inline]] inline unsigned far_line_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
+// far_bits: those of the positions in `wanted` that pass the orientation
+// steps of the touch test, in doubles: exact for every pair, near or far.
+// A pair of lanes whose line step rejects both skips the end step.
+[[gnu::always_inline]] inline unsigned far_bits(const SegmentBoxes& b, const Probe& q, int p0, unsigned wanted)
 {
-    using lanes::at, lanes::halves;
+    using lanes::at, lanes::halves, lanes::cross_pd, lanes::apart_pd;
     const __m128i x1 = at(b.x1 + p0), y1 = at(b.y1 + p0), x2 = at(b.x2 + p0), y2 = at(b.y2 + p0);
-    const __m128d zero = _mm_setzero_pd();
+    const __m128d to_x = _mm_add_pd(q.from_x, q.dx), to_y = _mm_add_pd(q.from_y, q.dy);
     unsigned apart = 0;
     for (int k = 0; k < 4; ++k) {
         if ((wanted >> (2 * k) & 3) == 0)
             continue;
-        __m128d first = lanes::cross_pd(q, halves(x1, k), halves(y1, k));
-        __m128d second = lanes::cross_pd(q, halves(x2, k), halves(y2, k));
-        __m128d above = _mm_and_pd(_mm_cmpgt_pd(first, zero), _mm_cmpgt_pd(second, zero));
-        __m128d below = _mm_and_pd(_mm_cmplt_pd(first, zero), _mm_cmplt_pd(second, zero));
-        apart |= static_cast<unsigned>(_mm_movemask_pd(_mm_or_pd(above, below))) << (2 * k);
+        const __m128d from_x = halves(x1, k), from_y = halves(y1, k), end_x = halves(x2, k), end_y = halves(y2, k);
+        unsigned pair = apart_pd(cross_pd(q.from_x, q.from_y, q.dx, q.dy, from_x, from_y), cross_pd(q.from_x, q.from_y, q.dx, q.dy, end_x, end_y));
+        if (pair != 3) {
+            const __m128d dx = _mm_sub_pd(end_x, from_x), dy = _mm_sub_pd(end_y, from_y);
+            pair |= apart_pd(cross_pd(from_x, from_y, dx, dy, q.from_x, q.from_y), cross_pd(from_x, from_y, dx, dy, to_x, to_y));
+        }
+        apart |= pair << (2 * k);
     }
     return wanted & ~apart;
 }
@@ -207,44 +220,58 @@ inline int count_of(unsigned bits)
 }  // namespace lanes
 
 // Hits: positions of a block whose pair with the probe passed the touch
-// test, and positions that passed its box steps but are far, still to be
-// given the orientation steps one at a time.
+// test.
 struct Hits {
-    unsigned touch, far;
+    unsigned touch;
     int boxed;  // on a wide table, the positions that passed the box steps
 };
 
-// near_hits tests the unlabelled positions of the block from p0 on a narrow
-// table, where every pair is near. The line test comes before the box test:
-// on the worst tables, where all boxes meet, it settles most pairs.
-[[gnu::always_inline]] inline unsigned near_hits(const SegmentBoxes& b, const Probe& probe, int p0)
+// near_group tests the unlabelled positions of the group of eight from p
+// on a narrow table, where every pair is near. The line test comes before
+// the box test: on the worst tables, where all boxes meet, it settles most
+// pairs.
+[[gnu::always_inline]] inline unsigned near_group(const SegmentBoxes& b, const Probe& probe, int p)
 {
-    unsigned hits = 0;
-    for (int k = 0; k < SegmentBoxes::block; k += block_lanes) {
-        unsigned bits = open_bits(b, p0 + k);
-        bits = bits ? line_bits(b, probe, p0 + k, bits) : 0;
-        bits = bits ? box_bits(b, probe, p0 + k, bits) : 0;
-        bits = bits ? end_bits(b, probe, p0 + k, bits) : 0;
-        hits |= bits << k;
+    unsigned bits = open_bits(b, p);
+    bits = bits ? line_bits(b, probe, p, bits) : 0;
+    bits = bits ? box_bits(b, probe, p, bits) : 0;
+    return bits ? end_bits(b, probe, p, bits) : 0;
+}
+
+// wide_group tests the unlabelled positions of the group of eight from p
+// on a table that is not narrow: near pairs in 16 bits, far ones in
+// doubles. It adds those that pass the box steps to `boxed`.
+[[gnu::always_inline]] inline unsigned wide_group(const SegmentBoxes& b, const Probe& probe, int p, int& boxed)
+{
+    const unsigned open = open_bits(b, p);
+    const unsigned in_box = open ? box_bits(b, probe, p, open) : 0;
+    const unsigned near = in_box ? near_bits(b, probe, p, in_box) : 0;
+    const unsigned far = in_box & ~near ? far_bits(b, probe, p, in_box & ~near) : 0;
+    boxed += lanes::count_of(in_box);
+    return (near ? end_bits(b, probe, p, line_bits(b, probe, p, near)) : 0) | far;
+}
+
+// block_hits tests the unlabelled positions of the block from p0.
+[[gnu::always_inline]] inline Hits block_hits(const SegmentBoxes& b, const Probe& probe, int p0)
+{
+    Hits hits{0, 0};
+    if (b.narrow) {
+        for (int k = 0; k < SegmentBoxes::block; k += block_lanes)
+            hits.touch |= near_group(b, probe, p0 + k) << k;
+        return hits;
     }
+    for (int k = 0; k < SegmentBoxes::block; k += block_lanes)
+        hits.touch |= wide_group(b, probe, p0 + k, hits.boxed) << k;
     return hits;
 }
 
-// block_hits tests the unlabelled positions of the block from p0, near
-// pairs in full, far ones in their box steps.
-[[gnu::always_inline]] inline Hits block_hits(const SegmentBoxes& b, const Probe& probe, int p0)
+// block_touches: whether the block from p0 holds an unlabelled position
+// that touches the probe; it stops at the first group of eight with one.
+[[gnu::always_inline]] inline bool block_touches(const SegmentBoxes& b, const Probe& probe, int p0)
 {
-    if (b.narrow)
-        return {near_hits(b, probe, p0), 0, 0};
-    Hits hits{0, 0, 0};
-    for (int k = 0; k < SegmentBoxes::block; k += block_lanes) {
-        const unsigned open = open_bits(b, p0 + k);
-        const unsigned boxed = open ? box_bits(b, probe, p0 + k, open) : 0;
-        const unsigned near = boxed ? near_bits(b, probe, p0 + k, boxed) : 0;
-        const unsigned far = boxed & ~near ? far_line_bits(b, probe, p0 + k, boxed & ~near) : 0;
-        hits.touch |= (near ? end_bits(b, probe, p0 + k, line_bits(b, probe, p0 + k, near)) : 0) << k;
-        hits.far |= far << k;
-        hits.boxed += lanes::count_of(boxed);
-    }
-    return hits;
+    int boxed = 0;
+    for (int k = 0; k < SegmentBoxes::block; k += block_lanes)
+        if ((b.narrow ? near_group(b, probe, p0 + k) : wide_group(b, probe, p0 + k, boxed)) != 0)
+            return true;
+    return false;
 }

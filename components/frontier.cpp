@@ -63,12 +63,8 @@ bool touches_pending(const SegmentTable& table, const Boxes& f, int16_t i)
     const Probe probe = probe_of(s);
     for (; left != 0; left &= left - 1) {
         const int p0 = __builtin_ctzll(left) * Boxes::block;  // left != 0
-        const Hits hits = block_hits(f, probe, p0);
-        if (hits.touch != 0)
+        if (block_touches(f, probe, p0))
             return true;
-        for (unsigned far = hits.far; far != 0; far &= far - 1)
-            if (ends_straddle(s, table.segments[f.segment[p0 + __builtin_ctz(far)]]))  // far != 0
-                return true;
     }
     return false;
 }

@@ -55,17 +55,23 @@ void gather(SegmentTable& table)
 }
 
 // index_x fills the room's index of x: the span of the points' x cut in
-// 256 pieces of a power of two, and the first point of each piece.
+// pieces of a power of two, and the first point of each piece. The pieces
+// are at most 256, and about twice as many as the points: the index is
+// found again each time the room drops its labelled points, and a few
+// points left need no more.
 void index_x(PointRoom& room)
 {
     if (room.count == 0)
         return;
+    int pieces = 2;
+    while (pieces < PointRoom::pieces && pieces < 2 * room.count)
+        pieces *= 2;
     const int lo = room.x[0], span = room.x[room.count - 1] - lo;
     int shift = 0;
-    while ((span >> shift) >= PointRoom::pieces)
+    while ((span >> shift) >= pieces)
         ++shift;
     room.shift = static_cast<int16_t>(shift);
-    for (int piece = 0, k = 0; piece <= PointRoom::pieces; ++piece) {
+    for (int piece = 0, k = 0; piece <= pieces; ++piece) {
         while (k < room.count && (room.x[k] - lo) >> shift < piece)
             ++k;
         room.piece_start[piece] = static_cast<int16_t>(k);
@@ -73,7 +79,7 @@ void index_x(PointRoom& room)
 }
 
 // first_at: the first point whose x is at least x, from the first of its
-// piece on.
+// piece on. Only the pieces up to the greatest x are asked for.
 int first_at(const PointRoom& room, int16_t x)
 {
     if (room.count == 0 || x <= room.x[0])

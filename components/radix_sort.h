@@ -3,32 +3,64 @@
 #include <cstdint>
 #include <cstring>
 
-// sort_high_half sorts `count` keys by their top 16 bits, stably, a byte
-// at a time from the low one, passing over a byte that all keys share; it
-// returns the table that holds them sorted, `keys` or `spare`. Two passes
-// over the keys where std::sort takes about ten.
-inline uint32_t* sort_high_half(uint32_t* keys, uint32_t* spare, int count)
+namespace radix {
+
+// passes sorts by the top 16 bits of each key plus Offset, a byte at a
+// time from the low one, passing over a byte that all keys share, as
+// `differ` (the bits where some keys differ) tells.
+template <uint32_t Offset>
+uint32_t* passes(uint32_t* keys, uint32_t* spare, int count, uint32_t differ)
 {
-    uint32_t any = 0, all = ~uint32_t{0};
-    for (int k = 0; k < count; ++k)
-        any |= keys[k], all &= keys[k];
     int counts[256];
     for (int shift = 16; shift < 32; shift += 8) {
-        if (((any ^ all) >> shift & 255) == 0)
+        if ((differ >> shift & 255) == 0)
             continue;
         std::memset(counts, 0, sizeof counts);
         for (int k = 0; k < count; ++k)
-            ++counts[keys[k] >> shift & 255];
+            ++counts[(keys[k] + Offset) >> shift & 255];
         for (int v = 0, start = 0; v < 256; ++v) {
             const int c = counts[v];
             counts[v] = start;
             start += c;
         }
         for (int k = 0; k < count; ++k)
-            spare[counts[keys[k] >> shift & 255]++] = keys[k];
+            spare[counts[(keys[k] + Offset) >> shift & 255]++] = keys[k];
         uint32_t* sorted = spare;
         spare = keys;
         keys = sorted;
     }
     return keys;
+}
+
+constexpr uint32_t half = 0x80u << 16;
+
+// moved_tops_agree: whether the top bytes agree once half a byte is added
+// to every top half; where they do not, the first few keys mostly tell.
+inline bool moved_tops_agree(const uint32_t* keys, int count)
+{
+    const uint32_t top = (keys[0] + half) >> 24;
+    for (int k = 1; k < count; ++k)
+        if ((keys[k] + half) >> 24 != top)
+            return false;
+    return true;
+}
+
+}  // namespace radix
+
+// sort_high_half sorts `count` keys by their top 16 bits, stably; it
+// returns the table that holds them sorted, `keys` or `spare`. Two passes
+// over the keys where std::sort takes about ten, or one where their top
+// bytes agree. Small coordinates, biased, lie about 0x8000, where the top
+// bytes differ; with half a byte added to every top half they agree, and
+// the order is the same as long as every top half is moved the same way:
+// none, or all, past 0xFFFF. Adding the same to every top half keeps
+// whether their low bytes agree.
+inline uint32_t* sort_high_half(uint32_t* keys, uint32_t* spare, int count)
+{
+    uint32_t any = 0, all = ~uint32_t{0};
+    for (int k = 0; k < count; ++k)
+        any |= keys[k], all &= keys[k];
+    if ((any ^ all) >> 24 != 0 && radix::moved_tops_agree(keys, count))
+        return radix::passes<radix::half>(keys, spare, count, (any ^ all) & 0x00FFFFFFu);
+    return radix::passes<0>(keys, spare, count, any ^ all);
 }

@@ -16,9 +16,8 @@
 // one side of the probe's line, block_hulls.h), and pairs with a labelled
 // segment, which lies in the probe's component already or in a whole one
 // before it (blocks with no unlabelled segment have an empty box).
-// Every other pair gets the touch test: in SSE2 when it is near
-// (block_touch.h), else the box steps and the line step in SSE2 and the
-// orientation steps of segments_touch itself.
+// Every other pair gets the touch test in SSE2 (block_touch.h): in 16 bits
+// when it is near, else its orientation steps in doubles.
 //
 // The scan takes the segments of positive length, and gives each component
 // a label of its own in the order it finds them; the points join after it
@@ -173,14 +172,11 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
         const int run = hulls::node_of(1, blk);
         if (b.scan_count > 2 * b.found_count && !b.compacted && b.corners[run] == 0 && (b.scans[run] += b.narrow ? 1 : hits.boxed) >= (b.narrow ? scans_before_hull : wide_pairs_before_hull))
             hull_run(b, blk, b.placed);
-        for (unsigned hit = hits.touch | hits.far; hit != 0; hit &= hit - 1) {
-            const int k = __builtin_ctz(hit);  // hit != 0; std::countr_zero is C++20
-            const int16_t j = b.segment[p0 + k];
-            if (hits.touch >> k & 1 || ends_straddle(table.segments[i], table.segments[j])) {
-                ++b.found_count;
-                set_label(table, j, c);
-                pending.segments[pending.count++] = j;
-            }
+        for (unsigned hit = hits.touch; hit != 0; hit &= hit - 1) {
+            const int16_t j = b.segment[p0 + __builtin_ctz(hit)];  // hit != 0; std::countr_zero is C++20
+            ++b.found_count;
+            set_label(table, j, c);
+            pending.segments[pending.count++] = j;
         }
     }
     // The blocks the unlabelled segments would fill, were they placed again.
@@ -194,7 +190,7 @@ void scan(SegmentTable& table, int16_t i, int16_t c, Pending& pending)
 // does, so the placing costs at most what the visits it spares did. The
 // hulls are those of the old positions, and no more are found: the few
 // segments left seldom keep a probe's line beside a run.
-void place(SegmentTable& table, int p, int16_t i);
+[[gnu::always_inline]] inline void place(SegmentTable& table, int p, int16_t i);
 void forget_hulls(Boxes& b);
 
 void compact(SegmentTable& table)
@@ -327,8 +323,10 @@ int sort_by(SegmentTable& table, int n, Key key)
     return count;
 }
 
-// place stores segment i at position p, unlabelled.
-void place(SegmentTable& table, int p, int16_t i)
+// place stores segment i at position p, unlabelled. Inline: it runs for
+// every segment once or twice, and for each one placed again, and a call
+// cost a third of its steps.
+[[gnu::always_inline]] inline void place(SegmentTable& table, int p, int16_t i)
 {
     Boxes& b = table.boxes;
     Segment& s = table.segments[i];
@@ -398,19 +396,36 @@ void fill_positions(SegmentTable& table, int n)
 // once a block, and more than 3 times those of the segments' boxes, 16 a
 // block. Where the segments' boxes are themselves nearly as large as the
 // blocks', the Z order makes them little smaller, and sorting again costs
-// more than it saves.
-bool spread_is_wide(const Boxes& b, int n)
+// more than it saves. It is judged from every fourth block of the order
+// by left edge, and the last, found from the segments before any is
+// placed, so that a table put in the Z order is placed once; the table's
+// box is that of the blocks judged, which hold the least x and the
+// greatest left edge.
+constexpr int blocks_apart = 4;
+
+bool spread_is_wide(const SegmentTable& table, int n)
 {
+    const Boxes& b = table.boxes;
+    const int used = (n + Boxes::block - 1) / Boxes::block;
     int64_t blocks = 0, segments = 0;
-    int lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
-    for (int blk = 0; blk < b.used_blocks; ++blk) {
-        blocks += b.open_hi_x[blk] - b.open_lo_x[blk] + b.open_hi_y[blk] - b.open_lo_y[blk];
-        lo_x = std::min<int>(lo_x, b.open_lo_x[blk]), hi_x = std::max<int>(hi_x, b.open_hi_x[blk]);
-        lo_y = std::min<int>(lo_y, b.open_lo_y[blk]), hi_y = std::max<int>(hi_y, b.open_hi_y[blk]);
-    }
-    for (int p = 0; p < n; ++p)
-        segments += b.hi_x[p] - b.lo_x[p] + b.hi_y[p] - b.lo_y[p];
-    return 10 * blocks > 7 * int64_t{b.used_blocks} * (hi_x - lo_x + hi_y - lo_y) && blocks * Boxes::block > 3 * segments;
+    int judged = 0, lo_x = INT16_MAX, hi_x = INT16_MIN, lo_y = INT16_MAX, hi_y = INT16_MIN;
+    auto judge = [&](int blk) {
+        int x0 = INT16_MAX, x1 = INT16_MIN, y0 = INT16_MAX, y1 = INT16_MIN;
+        for (int p = blk * Boxes::block; p < std::min(n, (blk + 1) * Boxes::block); ++p) {
+            const Segment& s = table.segments[b.segment[p]];
+            const int left = min16(s.x1, s.x2), right = max16(s.x1, s.x2), low = min16(s.y1, s.y2), high = max16(s.y1, s.y2);
+            x0 = std::min(x0, left), x1 = std::max(x1, right), y0 = std::min(y0, low), y1 = std::max(y1, high);
+            segments += right - left + high - low;
+        }
+        blocks += x1 - x0 + y1 - y0;
+        ++judged;
+        lo_x = std::min(lo_x, x0), hi_x = std::max(hi_x, x1), lo_y = std::min(lo_y, y0), hi_y = std::max(hi_y, y1);
+    };
+    for (int blk = 0; blk < used; blk += blocks_apart)
+        judge(blk);
+    if (used > 0 && (used - 1) % blocks_apart != 0)
+        judge(used - 1);
+    return 10 * blocks > 7 * int64_t{judged} * (hi_x - lo_x + hi_y - lo_y) && blocks * Boxes::block > 3 * segments;
 }
 
 }  // namespace
@@ -426,12 +441,11 @@ void open_boxes(SegmentTable& table)
     Boxes& b = table.boxes;
     const int n = table.segment_count > 0 ? table.segment_count : 0;
     b.placed = static_cast<int16_t>(sort_by(table, n, [](const Segment& s) { return static_cast<uint16_t>(left_edge(s) - INT16_MIN); }));
-    fill_positions(table, b.placed);
-    if (spread_is_wide(b, b.placed)) {
+    if (spread_is_wide(table, b.placed)) {
         const Grid grid = grid_of(table, n);
         sort_by(table, n, [&](const Segment& s) { return static_cast<uint16_t>(curve_index(grid, s)); });
-        fill_positions(table, b.placed);
     }
+    fill_positions(table, b.placed);
     forget_hulls(b);
     b.compacted = false;
     b.excess_visits = 0;

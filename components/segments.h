@@ -103,8 +103,8 @@ struct PointRoom {
     int16_t segment[size];
     uint64_t keys[max_segments];
     int16_t count;
-    // The index of x: from the least x on, pieces of 2^shift, and the
-    // first point in each.
+    // The index of x: from the least x on, pieces of 2^shift, at most
+    // 256 of them, and the first point in each.
     static constexpr int pieces = 256;
     int16_t shift;
     int16_t piece_start[pieces + 1];

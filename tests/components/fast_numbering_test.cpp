@@ -260,7 +260,8 @@ bool near(const Segment& s, const Segment& t)
 }
 
 // The block test itself: for every probe and every position, the near bit
-// is the pair's span, and for near pairs the bit is exactly segments_touch.
+// is the pair's span, and for near pairs the bit is exactly segments_touch;
+// the hits of a block are segments_touch for near and far pairs alike.
 TEST(BlockTouch, BitsAreTheTouchTest)
 {
     std::mt19937 rng(77);
@@ -287,6 +288,16 @@ TEST(BlockTouch, BitsAreTheTouchTest)
                     }
                 }
                 ASSERT_EQ(open >> std::min(block_lanes, std::max(0, placed - p0)), 0u) << "padding is never open";
+            }
+            // A whole block's hits, far pairs in doubles among them, are the
+            // touch test for every pair; the block touches when one is set.
+            for (int p0 = 0; p0 < placed; p0 += SegmentBoxes::block) {
+                const unsigned hits = block_hits(b, probe, p0).touch;
+                ASSERT_EQ(block_touches(b, probe, p0), hits != 0) << "set " << set << ", positions " << p << " and block " << p0;
+                for (int k = 0; k < SegmentBoxes::block; ++k) {
+                    const bool touch = p0 + k < placed && segments_touch(s, table->segments[b.segment[p0 + k]]);
+                    ASSERT_EQ((hits >> k & 1) != 0, touch) << "set " << set << ", positions " << p << " and " << p0 + k;
+                }
             }
         }
     }
