@@ -69,7 +69,7 @@ OfferPlan choose_pulls(bool no_negative_radius)
     for (int32_t i = n - 1, low = INT32_MAX; i >= 0; --i)
         suffix_min_right[i] = low = std::min(low, right_at[i]);
     if (!no_negative_radius)
-        return {false, true, false, false, n};
+        return {false, true, false, false, false, n};
     // Every offer one by one, and those a tree would take instead.
     int64_t offers = 0, saved = 0, scans = 0;
     int32_t candidates = 0;
@@ -117,7 +117,8 @@ OfferPlan choose_pulls(bool no_negative_radius)
         int64_t within = started_by[i] - left_run_end[i] - 1;  // bounds its offers and each one's scan
         scans += within * within;
     }
-    return {pulls, shared, sparse, sparse && scans * 4 < 50 * int64_t{n}, offered_end};
+    bool scanned = sparse && scans * 4 < 50 * int64_t{n};
+    return {pulls, shared, sparse, scanned, offers > 128 * int64_t{n}, offered_end};
 }
 
 // insert_line: the stone at `position` into the tree over positions 0..N-1,
