@@ -52,13 +52,6 @@ double value(const Line& l, int32_t position)
 // holds_earlier: a stone lies within the one at `position` and ends before it.
 bool holds_earlier(int32_t position) { return suffix_min_right[left_run_end[position]] < right_at[position]; }
 
-// pushes_saved: for a stone that can be pulled, the offers it would take
-// one by one (the stones overlapping it from the left); else -1.
-int64_t pushes_saved(int32_t position, int32_t before_run)
-{
-    return holds_earlier(position) ? -1 : before_run - ended_before[position];
-}
-
 }  // namespace
 
 OfferPlan choose_pulls(bool no_negative_radius)
@@ -82,22 +75,17 @@ OfferPlan choose_pulls(bool no_negative_radius)
         bool holds = holds_earlier(i);
         offers += pushes;
         holds_any |= holds;
-        if (!holds && pushes > 0)
-            saved += pushes, ++candidates;
+        if (!holds && pushes > 0)  // marked as pulled, kept only if the tree is used
+            saved += pushes, ++candidates, pulled_at[i] = true;
     }
     constexpr int64_t push_cost = 8, line_cost = 250, pull_cost = 120;
     bool pulls = saved * push_cost > n * line_cost + candidates * pull_cost;
-    bool shared = holds_any && !pulls;  // with pulls, among the stones not pulled
-    for (int32_t f = 1, run = 1; pulls && f <= n; ++f) {
-        if (f > 1 && right_in_order[f - 2] != right_in_order[f - 1])
-            run = f;
-        int32_t i = position_of[by_right[f]];
-        if (pulls && pushes_saved(i, run - 1) > 0) {
-            pulled_at[i] = true;
+    bool shared = holds_any;  // a pulled stone holds none, so this is among the stones not pulled
+    if (!pulls && candidates > 0)
+        std::fill(pulled_at, pulled_at + n, false);
+    for (int32_t i = 0; pulls && i < n; ++i)
+        if (pulled_at[i])
             offered_right_at[i] = INT32_MIN;  // no offer is pushed to it
-        }
-        shared |= !pulled_at[i] && holds_earlier(i);
-    }
     if (pulls) {
         offers -= saved;
         for (int32_t k = 0; k < block_count; ++k)
