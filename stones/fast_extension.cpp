@@ -180,18 +180,16 @@ int32_t first_offered(int32_t position, int32_t end, const OfferPlan& plan)
     return plan.skips ? first_open_after(position, end) : left_run_end[position] + 1;
 }
 
-// offer_from offers h's chain to positions from `first` up to `end`, block
-// by block, dropping each block that ends nowhere past h (its stones are
-// all closed, so offers to it change nothing). With a limit of h's right
-// end, `end` is the first position that starts past
-// it, and every position offered to starts within h.
+// offer_from offers h's chain to positions from `first` up to `end` (some
+// position lies between), block by block, dropping each block that ends
+// nowhere past h (its stones are all closed, so offers to it change
+// nothing). With a limit of h's right end, `end` is at most the first
+// position that starts past it, and every position offered to starts
+// within h.
 void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     const Stone& s = stones[h];
     double best = best_at[position_of[h]];
-    end = std::min(end, plan.offered_end);
-    if (first >= end)
-        return;
     int32_t k = static_cast<int32_t>(static_cast<uint32_t>(first) / block_size);
     if (static_cast<uint32_t>(end - 1) / block_size == static_cast<uint32_t>(k)) {  // one block: no walk
 
@@ -229,6 +227,17 @@ void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const Offe
         else
             offer_pairs(from, to, best - static_cast<double>(part), s.left_end, s.right_end, limit);
     }
+}
+
+// offer_within_reach: offer_from up to `end`, or to the last position
+// offered to one by one, where any lies in reach: where every stone is
+// pulled, none does.
+void offer_within_reach(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
+{
+    end = std::min(end, plan.offered_end);
+    int32_t first = first_offered(position_of[h], end, plan);
+    if (first < end)
+        offer_from(h, first, end, limit, plan);
 }
 
 // start_run: the run of right ends from by_right[f] closes its stones,
@@ -279,15 +288,14 @@ void extend_chains_fast()
         bool speaks = first_of_interval(position_of[h]);
         if (!apart_by_maximum) {
             if (speaks)
-                offer_from(h, first_offered(position_of[h], n, plan), n, INT32_MAX, plan);
+                offer_within_reach(h, n, INT32_MAX, plan);
             continue;
         }
         if (pulled_at[position_of[h]])
             pull(position_of[h]);
         offer_apart(f, h);
         if (speaks)  // up to the first position whose left end exceeds h's right end
-            offer_from(h, first_offered(position_of[h], started_by[position_of[h]], plan), started_by[position_of[h]],
-                       stones[h].right_end, plan);
+            offer_within_reach(h, started_by[position_of[h]], stones[h].right_end, plan);
     }
     store_shared_gains();
 }
