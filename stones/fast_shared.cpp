@@ -59,7 +59,7 @@ void clear_shared_gains(bool pulls)
 
 void add_shared_prefix(int32_t last, int32_t gain)
 {
-    int32_t whole = (last + 1) / block_size;
+    int32_t whole = static_cast<int32_t>(static_cast<uint32_t>(last + 1) / block_size);  // last >= 0
     block_entry[whole] += gain;
     for (int32_t k = whole; k > 0; k -= k & -k)
         block_tree[k] += gain;
