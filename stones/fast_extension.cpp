@@ -155,19 +155,41 @@ int32_t live_from(int32_t k)
     return root;
 }
 
-// offer_from offers h's chain to positions after its run of left ends up to
-// `end`, block by block, dropping each block that ends nowhere past h (its
-// stones are all closed, so offers to it change nothing). With
-// a limit of h's right end, `end` is the first position that starts past
-// it, and every position offered to starts within h.
-void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
+// With plan.skips, an offer from h passes over the positions after its run
+// of left ends that end no later than h: they were closed when their run of
+// right ends came, at or before h's, so an offer to them changes nothing.
+// On nested tables those are the stones within h, which fill most of the
+// blocks its offers reach. skip_to[p] is a position such that every one
+// between p and it ends no later than p (p + 1 until p offers: a stone's
+// run of equal left ends stands by descending right end), so the stones
+// within h are passed by the jumps their own offers found.
+int32_t skip_to[max_stones];
+
+[[gnu::noinline]] int32_t first_open_after(int32_t position, int32_t end)
+{
+    int32_t first = left_run_end[position] + 1, right = right_at[position];
+    while (first < end && right_at[first] <= right)
+        first = skip_to[first];
+    skip_to[position] = first;
+    return first;
+}
+
+// first_offered: the first position the stone at `position` offers to.
+int32_t first_offered(int32_t position, int32_t end, const OfferPlan& plan)
+{
+    return plan.skips ? first_open_after(position, end) : left_run_end[position] + 1;
+}
+
+// offer_from offers h's chain to positions from `first` up to `end` (some
+// position lies between), block by block, dropping each block that ends
+// nowhere past h (its stones are all closed, so offers to it change
+// nothing). With a limit of h's right end, `end` is at most the first
+// position that starts past it, and every position offered to starts
+// within h.
+void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     const Stone& s = stones[h];
-    int32_t first = left_run_end[position_of[h]] + 1;
     double best = best_at[position_of[h]];
-    end = std::min(end, plan.offered_end);
-    if (first >= end)
-        return;
     int32_t k = static_cast<int32_t>(static_cast<uint32_t>(first) / block_size);
     if (static_cast<uint32_t>(end - 1) / block_size == static_cast<uint32_t>(k)) {  // one block: no walk
 
@@ -207,6 +229,17 @@ void offer_from(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
     }
 }
 
+// offer_within_reach: offer_from up to `end`, or to the last position
+// offered to one by one, where any lies in reach: where every stone is
+// pulled, none does.
+void offer_within_reach(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
+{
+    end = std::min(end, plan.offered_end);
+    int32_t first = first_offered(position_of[h], end, plan);
+    if (first < end)
+        offer_from(h, first, end, limit, plan);
+}
+
 // start_run: the run of right ends from by_right[f] closes its stones,
 // which no later stone can precede, and adds their gains to the shared
 // gains.
@@ -238,6 +271,8 @@ void extend_chains_fast()
     bool apart_by_maximum = no_negative_radius;
     OfferPlan plan = choose_pulls(apart_by_maximum);
     clear_shared_gains(plan.pulls);
+    for (int32_t i = 0; plan.skips && i < n; ++i)
+        skip_to[i] = i + 1;
     for (int32_t k = 0; k <= block_count; ++k)
         next_live[k] = k;
     running_best[0] = -DBL_MAX;
@@ -253,14 +288,14 @@ void extend_chains_fast()
         bool speaks = first_of_interval(position_of[h]);
         if (!apart_by_maximum) {
             if (speaks)
-                offer_from(h, n, INT32_MAX, plan);
+                offer_within_reach(h, n, INT32_MAX, plan);
             continue;
         }
         if (pulled_at[position_of[h]])
             pull(position_of[h]);
         offer_apart(f, h);
         if (speaks)  // up to the first position whose left end exceeds h's right end
-            offer_from(h, started_by[position_of[h]], stones[h].right_end, plan);
+            offer_within_reach(h, started_by[position_of[h]], stones[h].right_end, plan);
     }
     store_shared_gains();
 }

@@ -52,13 +52,6 @@ double value(const Line& l, int32_t position)
 // holds_earlier: a stone lies within the one at `position` and ends before it.
 bool holds_earlier(int32_t position) { return suffix_min_right[left_run_end[position]] < right_at[position]; }
 
-// pushes_saved: for a stone that can be pulled, the offers it would take
-// one by one (the stones overlapping it from the left); else -1.
-int64_t pushes_saved(int32_t position, int32_t before_run)
-{
-    return holds_earlier(position) ? -1 : before_run - ended_before[position];
-}
-
 }  // namespace
 
 OfferPlan choose_pulls(bool no_negative_radius)
@@ -69,7 +62,7 @@ OfferPlan choose_pulls(bool no_negative_radius)
     for (int32_t i = n - 1, low = INT32_MAX; i >= 0; --i)
         suffix_min_right[i] = low = std::min(low, right_at[i]);
     if (!no_negative_radius)
-        return {false, true, false, false, n};
+        return {false, true, false, false, false, n};
     // Every offer one by one, and those a tree would take instead.
     int64_t offers = 0, saved = 0, scans = 0;
     int32_t candidates = 0;
@@ -82,22 +75,17 @@ OfferPlan choose_pulls(bool no_negative_radius)
         bool holds = holds_earlier(i);
         offers += pushes;
         holds_any |= holds;
-        if (!holds && pushes > 0)
-            saved += pushes, ++candidates;
+        if (!holds && pushes > 0)  // marked as pulled, kept only if the tree is used
+            saved += pushes, ++candidates, pulled_at[i] = true;
     }
     constexpr int64_t push_cost = 8, line_cost = 250, pull_cost = 120;
     bool pulls = saved * push_cost > n * line_cost + candidates * pull_cost;
-    bool shared = holds_any && !pulls;  // with pulls, among the stones not pulled
-    for (int32_t f = 1, run = 1; pulls && f <= n; ++f) {
-        if (f > 1 && right_in_order[f - 2] != right_in_order[f - 1])
-            run = f;
-        int32_t i = position_of[by_right[f]];
-        if (pulls && pushes_saved(i, run - 1) > 0) {
-            pulled_at[i] = true;
+    bool shared = holds_any;  // a pulled stone holds none, so this is among the stones not pulled
+    if (!pulls && candidates > 0)
+        std::fill(pulled_at, pulled_at + n, false);
+    for (int32_t i = 0; pulls && i < n; ++i)
+        if (pulled_at[i])
             offered_right_at[i] = INT32_MIN;  // no offer is pushed to it
-        }
-        shared |= !pulled_at[i] && holds_earlier(i);
-    }
     if (pulls) {
         offers -= saved;
         for (int32_t k = 0; k < block_count; ++k)
@@ -117,7 +105,8 @@ OfferPlan choose_pulls(bool no_negative_radius)
         int64_t within = started_by[i] - left_run_end[i] - 1;  // bounds its offers and each one's scan
         scans += within * within;
     }
-    return {pulls, shared, sparse, sparse && scans * 4 < 50 * int64_t{n}, offered_end};
+    bool scanned = sparse && scans * 4 < 50 * int64_t{n};
+    return {pulls, shared, sparse, scanned, offers > 128 * int64_t{n}, offered_end};
 }
 
 // insert_line: the stone at `position` into the tree over positions 0..N-1,

@@ -59,7 +59,7 @@ void clear_shared_gains(bool pulls)
 
 void add_shared_prefix(int32_t last, int32_t gain)
 {
-    int32_t whole = (last + 1) / block_size;
+    int32_t whole = static_cast<int32_t>(static_cast<uint32_t>(last + 1) / block_size);  // last >= 0
     block_entry[whole] += gain;
     for (int32_t k = whole; k > 0; k -= k & -k)
         block_tree[k] += gain;
@@ -97,16 +97,20 @@ int64_t shared_at(int32_t position)
 
 // store_shared_gains: the final table, in which every right end has been
 // reached, so the entry at a position is the gain of every stone whose left
-// end is at least the position's: a suffix sum over the runs of equal left
-// ends, the same whether the prefix additions were made or not.
+// end is at least the position's: all the gains less those before its run
+// of equal left ends, the same whether the prefix additions were made or
+// not. One pass forward, with no inner loop over each run.
 void store_shared_gains()
 {
-    int64_t from_here = 0;
-    for (int32_t i = stone_count - 1; i >= 0; --i) {
-        from_here += gain_at[i];
+    int32_t n = stone_count;
+    int64_t total = 0, before = 0, from_run = 0;
+    for (int32_t i = 0; i < n; ++i)
+        total += gain_at[i];
+    for (int32_t i = 0; i < n; ++i) {
         if (i == 0 || left_at[i - 1] != left_at[i])  // the first of its run of left ends
-            for (int32_t o = i + 1; o <= left_run_end[i] + 1; ++o)
-                shared_gain[o] = static_cast<int32_t>(from_here);
+            from_run = total - before;
+        shared_gain[i + 1] = static_cast<int32_t>(from_run);
+        before += gain_at[i];
     }
 }
 

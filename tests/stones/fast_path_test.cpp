@@ -287,6 +287,34 @@ TEST(FastPath, MatchesStepsWhereNoStoneLiesWithinAnother)
         }
 }
 
+// Stones within one another hundreds deep, so that an offer passes over
+// the closed stones within the offering one: none, a few or many stones
+// cross out of those they start in, some end together with the one
+// around them (a run of equal right ends, passed before its stones offer)
+// and some repeat its interval.
+TEST(FastPath, MatchesStepsOnDeepNesting)
+{
+    std::mt19937 rng(61);
+    for (int32_t crossing : {0, 3, 30, 300})
+        for (int32_t n : {max_stones, 400}) {
+            SCOPED_TRACE(testing::Message() << "crossing " << crossing << ", n " << n);
+            std::vector<StoneInput> input;
+            int32_t nested = n - crossing;
+            for (int32_t i = 0; i < nested; ++i) {
+                StoneInput s{20000 + draw(rng, -1, 1), 3 * (nested - i) + 10, draw(rng, -1000, 1000000)};
+                if (i > 0 && draw(rng, 0, 5) == 0)  // the same right end as the one around it
+                    s.centre = input.back().centre + input.back().radius - s.radius;
+                if (i > 0 && draw(rng, 0, 7) == 0)
+                    s.centre = input.back().centre, s.radius = input.back().radius;
+                input.push_back(s);
+            }
+            for (int32_t i = 0; i < crossing; ++i)
+                input.push_back({20000 + draw(rng, -3 * nested, 3 * nested), draw(rng, 1, 300), draw(rng, -1000, 1000000)});
+            std::shuffle(input.begin(), input.end(), rng);
+            expect_same(input, rng, (n + crossing) % 3);
+        }
+}
+
 // generated: the stones the task's own generator writes for SHAPE.
 std::vector<StoneInput> generated(const std::string& shape, int seed, int n)
 {
