@@ -23,40 +23,11 @@
 // Every product is exact in 64 bits: see where_crossed and order_row.
 #include "plane_sweep.h"
 
-#include <cstring>
+#include "radix_sort.h"
 
 namespace {
 
 using Room = SweepRoom;
-
-// sort_keys sorts `count` keys by their top `bytes` bytes, a byte at a
-// time, stably, passing over the bytes that all share; it returns the
-// table that holds them sorted, `keys` or `spare`.
-uint64_t* sort_keys(uint64_t* keys, uint64_t* spare, int count, int bytes)
-{
-    uint64_t any = 0, all = ~uint64_t{0};
-    for (int k = 0; k < count; ++k)
-        any |= keys[k], all &= keys[k];
-    int counts[256];
-    for (int shift = 64 - 8 * bytes; shift < 64; shift += 8) {
-        if (((any ^ all) >> shift & 255) == 0)
-            continue;
-        std::memset(counts, 0, sizeof counts);
-        for (int k = 0; k < count; ++k)
-            ++counts[keys[k] >> shift & 255];
-        for (int v = 0, start = 0; v < 256; ++v) {
-            const int n = counts[v];
-            counts[v] = start;
-            start += n;
-        }
-        for (int k = 0; k < count; ++k)
-            spare[counts[keys[k] >> shift & 255]++] = keys[k];
-        uint64_t* sorted = spare;
-        spare = keys;
-        keys = sorted;
-    }
-    return keys;
-}
 
 uint64_t biased(int16_t v) { return static_cast<uint16_t>(v) ^ 0x8000u; }
 
@@ -117,7 +88,7 @@ bool order_row(Room& room, int n, int16_t x0)
         const auto key = static_cast<uint64_t>((c.over + 32768 * c.dx) * 65536 / c.dx);
         room.keys[i - 1] = key << 32 | static_cast<uint64_t>(i);
     }
-    const uint64_t* sorted = sort_keys(room.keys, room.spare, n, 4);
+    const uint64_t* sorted = sort_top_bytes(room.keys, room.spare, n, 4);
     for (int p = 0; p < n; ++p) {
         if (p > 0 && sorted[p] >> 32 == sorted[p - 1] >> 32)
             return false;
@@ -175,13 +146,13 @@ bool sweep(const SegmentTable& table, Room& room, int n, const Span& span)
     if (span.rights_differ) {
         for (int p = 0; p < n; ++p)
             room.keys[p] = biased(room.ends[room.row[p]].x2) << 48 | static_cast<uint64_t>(p);
-        if (!let_go(table, room, sort_keys(room.keys, room.spare, n, 2), n, false))
+        if (!let_go(table, room, sort_top_bytes(room.keys, room.spare, n, 2), n, false))
             return false;
     }
     if (span.lefts_differ) {
         for (int p = 0; p < n; ++p)
             room.keys[p] = biased(room.ends[room.row[p]].x1) << 48 | static_cast<uint64_t>(p);
-        if (!let_go(table, room, sort_keys(room.keys, room.spare, n, 2), n, true))
+        if (!let_go(table, room, sort_top_bytes(room.keys, room.spare, n, 2), n, true))
             return false;
     }
     return true;

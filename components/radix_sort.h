@@ -5,14 +5,15 @@
 
 namespace radix {
 
-// passes sorts by the top 16 bits of each key plus Offset, a byte at a
-// time from the low one, passing over a byte that all keys share, as
-// `differ` (the bits where some keys differ) tells.
-template <uint32_t Offset>
-uint32_t* passes(uint32_t* keys, uint32_t* spare, int count, uint32_t differ)
+// byte_passes sorts by the bytes of each key plus Offset from bit
+// `from_shift` up, a byte at a time from the low one, stably, passing over
+// a byte that all keys share, as `differ` (the bits where some keys differ)
+// tells; it returns the table that holds them sorted, `keys` or `spare`.
+template <typename Key, Key Offset = 0>
+Key* byte_passes(Key* keys, Key* spare, int count, Key differ, int from_shift)
 {
     int counts[256];
-    for (int shift = 16; shift < 32; shift += 8) {
+    for (int shift = from_shift; shift < 8 * static_cast<int>(sizeof(Key)); shift += 8) {
         if ((differ >> shift & 255) == 0)
             continue;
         std::memset(counts, 0, sizeof counts);
@@ -25,11 +26,18 @@ uint32_t* passes(uint32_t* keys, uint32_t* spare, int count, uint32_t differ)
         }
         for (int k = 0; k < count; ++k)
             spare[counts[(keys[k] + Offset) >> shift & 255]++] = keys[k];
-        uint32_t* sorted = spare;
+        Key* sorted = spare;
         spare = keys;
         keys = sorted;
     }
     return keys;
+}
+
+// passes sorts by the top 16 bits of each key plus Offset.
+template <uint32_t Offset>
+uint32_t* passes(uint32_t* keys, uint32_t* spare, int count, uint32_t differ)
+{
+    return byte_passes<uint32_t, Offset>(keys, spare, count, differ, 16);
 }
 
 constexpr uint32_t half = 0x80u << 16;
@@ -63,4 +71,14 @@ inline uint32_t* sort_high_half(uint32_t* keys, uint32_t* spare, int count)
     if ((any ^ all) >> 24 != 0 && radix::moved_tops_agree(keys, count))
         return radix::passes<radix::half>(keys, spare, count, (any ^ all) & 0x00FFFFFFu);
     return radix::passes<0>(keys, spare, count, any ^ all);
+}
+
+// sort_top_bytes sorts `count` keys by their top `bytes` bytes, stably; it
+// returns the table that holds them sorted, `keys` or `spare`.
+inline uint64_t* sort_top_bytes(uint64_t* keys, uint64_t* spare, int count, int bytes)
+{
+    uint64_t any = 0, all = ~uint64_t{0};
+    for (int k = 0; k < count; ++k)
+        any |= keys[k], all &= keys[k];
+    return radix::byte_passes<uint64_t>(keys, spare, count, any ^ all, 64 - 8 * bytes);
 }

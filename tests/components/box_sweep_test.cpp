@@ -21,18 +21,6 @@
 
 namespace {
 
-using Shape = std::vector<Segment>;
-
-Segment seg(int x1, int y1, int x2, int y2) { return {low_16(x1), low_16(y1), low_16(x2), low_16(y2), 0}; }
-
-std::unique_ptr<SegmentTable> table_of(const Shape& shape)
-{
-    auto table = std::make_unique<SegmentTable>();
-    table->segment_count = static_cast<int16_t>(shape.size());
-    std::copy(shape.begin(), shape.end(), table->segments + 1);
-    return table;
-}
-
 // claimed_as_steps: whether the sweep claims the shape; where it does, its
 // labels must be the steps'; where it does not, nothing may change.
 bool claimed_as_steps(const Shape& shape, const std::string& name)

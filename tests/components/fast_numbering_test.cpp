@@ -22,16 +22,6 @@
 
 namespace {
 
-using Shape = std::vector<Segment>;
-
-std::unique_ptr<SegmentTable> table_of(const Shape& shape)
-{
-    auto table = std::make_unique<SegmentTable>();
-    table->segment_count = static_cast<int16_t>(shape.size());
-    std::copy(shape.begin(), shape.end(), table->segments + 1);
-    return table;
-}
-
 // expect_same_as_steps holds the numbering, and the scan alone, which the
 // sweep over the boxes spares on most small tables, to the plain steps.
 void expect_same_as_steps(const Shape& shape, const std::string& name)
@@ -49,8 +39,6 @@ void expect_same_as_steps(const Shape& shape, const std::string& name)
                 << steps->segments[i].component;
     }
 }
-
-Segment seg(int x1, int y1, int x2, int y2) { return {low_16(x1), low_16(y1), low_16(x2), low_16(y2), 0}; }
 
 // window_coord: a coordinate in [lo, lo + span], often at either edge, where
 // the differences and cross products are largest.

@@ -23,18 +23,6 @@
 
 namespace {
 
-using Shape = std::vector<Segment>;
-
-Segment seg(int x1, int y1, int x2, int y2) { return {low_16(x1), low_16(y1), low_16(x2), low_16(y2), 0}; }
-
-std::unique_ptr<SegmentTable> table_of(const Shape& shape)
-{
-    auto table = std::make_unique<SegmentTable>();
-    table->segment_count = static_cast<int16_t>(shape.size());
-    std::copy(shape.begin(), shape.end(), table->segments + 1);
-    return table;
-}
-
 bool boxes_meet(const Segment& s, const Segment& t)
 {
     return ranges_overlap(s.x1, s.x2, t.x1, t.x2) && ranges_overlap(s.y1, s.y2, t.y1, t.y2);

@@ -15,13 +15,10 @@
 
 #include "segment_boxes.h"
 #include "segments.h"
+#include "segment_shapes.h"
 #include "stepwise_numbering.h"
 
 namespace {
-
-using Shape = std::vector<Segment>;
-
-Segment seg(int x1, int y1, int x2, int y2) { return {low_16(x1), low_16(y1), low_16(x2), low_16(y2), 0}; }
 
 int clamp16(int64_t v) { return static_cast<int>(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 

@@ -69,4 +69,39 @@ TEST(RadixSort, CrossingAByteBoundaryKeepsTheOrder)
     EXPECT_EQ(std::vector<uint32_t>(sorted, sorted + keys.size()), expected);
 }
 
+// The 64-bit keys of the plane sweep, sorted by their top two or four
+// bytes: keys that share some of those bytes, and bytes below them that
+// must not move the order.
+TEST(RadixSort, SortsWideKeysByTheirTopBytesStably)
+{
+    struct Case {
+        std::string name;
+        uint64_t lo, hi;  // the top four bytes drawn from [lo, hi]
+        int bytes, count;
+    };
+    const Case cases[] = {
+        {"none", 0, 0, 4, 0},
+        {"all equal", 0x80008000u, 0x80008000u, 4, 300},
+        {"the low byte alone differs", 0x12345600u, 0x123456FFu, 4, 500},
+        {"the top byte alone differs", 0x00000000u, 0xFF000000u, 4, 500},
+        {"the whole range by four bytes", 0x00000000u, 0xFFFFFFFFu, 4, 1000},
+        {"the whole range by two bytes", 0x00000000u, 0xFFFFFFFFu, 2, 1000},
+        {"two bytes, few values", 0x7FFE0000u, 0x8001FFFFu, 2, 1000},
+    };
+    std::mt19937 rng(11);
+    for (const Case& c : cases) {
+        std::vector<uint64_t> keys;
+        for (int k = 0; k < c.count; ++k) {
+            const uint64_t top = c.lo + rng() % (c.hi - c.lo + 1);
+            keys.push_back(top << 32 | static_cast<uint64_t>(rng() % 65536) << 16 | static_cast<uint64_t>(k));
+        }
+        std::vector<uint64_t> spare(keys.size() + 1), expected = keys;
+        const int shift = 64 - 8 * c.bytes;
+        std::stable_sort(expected.begin(), expected.end(), [&](uint64_t a, uint64_t b) { return a >> shift < b >> shift; });
+        const uint64_t* sorted = sort_top_bytes(keys.data(), spare.data(), c.count, c.bytes);
+        ASSERT_TRUE(sorted == keys.data() || sorted == spare.data()) << c.name;
+        ASSERT_EQ(std::vector<uint64_t>(sorted, sorted + c.count), expected) << c.name;
+    }
+}
+
 }  // namespace

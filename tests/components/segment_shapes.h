@@ -1,12 +1,28 @@
 // Random segments as the numbering and solver tests draw them: endpoints
 // within ±range, cut to 16 bits as the checker reads them, and now and then a
-// zero-length segment.
+// zero-length segment; and tables built from a list of segments.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <random>
+#include <vector>
 
 #include "segments.h"
+
+using Shape = std::vector<Segment>;
+
+// seg: a segment with its coordinates cut to 16 bits, unlabelled.
+inline Segment seg(int x1, int y1, int x2, int y2) { return {low_16(x1), low_16(y1), low_16(x2), low_16(y2), 0}; }
+
+inline std::unique_ptr<SegmentTable> table_of(const Shape& shape)
+{
+    auto table = std::make_unique<SegmentTable>();
+    table->segment_count = static_cast<int16_t>(shape.size());
+    std::copy(shape.begin(), shape.end(), table->segments + 1);
+    return table;
+}
 
 inline Segment random_segment(std::mt19937& rng, int range)
 {
