@@ -18,6 +18,16 @@
 //
 // The tree costs a few hundred instructions a stone; it is used when the
 // pushes it saves, one per stone overlapping r from the left, cost more.
+//
+// Where the stones pull in order of left end and every one of them starts
+// no later than any stone ends, every offer overlaps: four times it is
+// 4 best(h) + (right(h) - x)^2, an integer, and of two lines the one with
+// the smaller right end is at least the other's from some x on, for good.
+// Then a stack by right end answers in turn: the top is popped while the
+// one below is at least as great at x (so for every later x too), and an
+// entering line pops the top when the top is never strictly greater than
+// both neighbours at any integer x. The value taken is the same value()
+// of a line the tree would hold greatest, so the bits are the tree's.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -42,6 +52,16 @@ Line lines[tree_nodes];
 bool used[tree_nodes];
 int32_t suffix_min_right[max_stones];
 
+struct HullLine {
+    int64_t quarters;  // 4 best, exact (fast_path.h)
+    int64_t right;     // right end less the least left end: below 2^20
+    int64_t from;      // the least such x from which the line below is at least this one
+};
+
+bool by_stack;
+HullLine stack[max_stones];
+int32_t stack_size;
+
 // value: a quarter of the overlap squared is the square of half of it.
 double value(const Line& l, int32_t position)
 {
@@ -51,6 +71,60 @@ double value(const Line& l, int32_t position)
 
 // holds_earlier: a stone lies within the one at `position` and ends before it.
 bool holds_earlier(int32_t position) { return suffix_min_right[left_run_end[position]] < right_at[position]; }
+
+// overtaken_at: the least integer x, less the least left end, from which a
+// (the smaller right end) offers at least what b does. The terms stay
+// below 2^50, as the ends lie within 2^20 of each other.
+int64_t overtaken_at(const HullLine& a, const HullLine& b)
+{
+    int64_t rise = b.right - a.right;
+    int64_t num = (a.right + b.right) * rise - (a.quarters - b.quarters), den = 2 * rise;
+    return num >= 0 ? (num + den - 1) / den : -(-num / den);
+}
+
+// stack_fits: the pulls come in order of left end (`ordered`), the last of
+// them starts no later than the first stone ends, and all the ends lie
+// within 2^20 of each other.
+bool stack_fits(bool ordered, int32_t last_left)
+{
+    int32_t n = stone_count;
+    return ordered && last_left <= right_in_order[0] &&
+           int64_t{right_in_order[n - 1]} - left_at[0] < (int64_t{1} << 20);
+}
+
+// push_line: the bottom line's `from` is INT64_MAX, as nothing lies below.
+void push_line(HullLine c)
+{
+    int32_t size = stack_size;
+    while (size > 0 && stack[size - 1].right == c.right) {
+        if (stack[size - 1].quarters >= c.quarters)
+            return;
+        --size;
+    }
+    c.from = INT64_MAX;
+    for (; size > 0; --size) {
+        int64_t from = overtaken_at(stack[size - 1], c);
+        if (from < stack[size - 1].from) {
+            c.from = from;
+            break;
+        }
+    }
+    stack[size] = c;
+    stack_size = size + 1;
+}
+
+// pull_stack: the greatest offer at the position's left end, from the
+// same exact value the tree takes (four times it is an integer below 2^53).
+double pull_stack(int32_t position)
+{
+    int64_t x = int64_t{left_at[position]} - left_at[0];
+    int32_t size = stack_size;
+    while (x >= stack[size - 1].from)
+        --size;
+    stack_size = size;
+    int64_t overlap = stack[size - 1].right - x;
+    return static_cast<double>(stack[size - 1].quarters + overlap * overlap) * 0.25;
+}
 
 }  // namespace
 
@@ -65,8 +139,8 @@ OfferPlan choose_pulls(bool no_negative_radius)
         return {false, true, false, false, false, n};
     // Every offer one by one, and those a tree would take instead.
     int64_t offers = 0, saved = 0, scans = 0;
-    int32_t candidates = 0;
-    bool holds_any = false;
+    int32_t candidates = 0, last_left = INT32_MIN;
+    bool holds_any = false, ordered = true;
     for (int32_t f = 1, run = 1; f <= n; ++f) {
         if (f > 1 && right_in_order[f - 2] != right_in_order[f - 1])
             run = f;
@@ -75,11 +149,16 @@ OfferPlan choose_pulls(bool no_negative_radius)
         bool holds = holds_earlier(i);
         offers += pushes;
         holds_any |= holds;
-        if (!holds && pushes > 0)  // marked as pulled, kept only if the tree is used
+        if (!holds && pushes > 0) {  // marked as pulled, kept only if the tree is used
             saved += pushes, ++candidates, pulled_at[i] = true;
+            ordered &= left_at[i] >= last_left;
+            last_left = left_at[i];
+        }
     }
     constexpr int64_t push_cost = 8, line_cost = 250, pull_cost = 120;
     bool pulls = saved * push_cost > n * line_cost + candidates * pull_cost;
+    by_stack = pulls && stack_fits(ordered, last_left);
+    stack_size = 0;
     bool shared = holds_any;  // a pulled stone holds none, so this is among the stones not pulled
     if (!pulls && candidates > 0)
         std::fill(pulled_at, pulled_at + n, false);
@@ -113,6 +192,8 @@ OfferPlan choose_pulls(bool no_negative_radius)
 // keeping at each node the line that is greater at the node's middle.
 void insert_line(int32_t position, int32_t right)
 {
+    if (by_stack)
+        return push_line({static_cast<int64_t>(best_at[position] * 4), int64_t{right} - left_at[0], 0});
     Line l{best_at[position], right * 0.5};
     int32_t node = 1, lo = 0, hi = stone_count;
     for (;;) {
@@ -137,8 +218,10 @@ void insert_line(int32_t position, int32_t right)
 void pull(int32_t position)
 {
     double best = -0x1p1000;
+    if (by_stack && stack_size > 0)
+        best = pull_stack(position);
     int32_t node = 1, lo = 0, hi = stone_count;
-    while (used[node]) {
+    while (!by_stack && used[node]) {
         best = std::max(best, value(lines[node], position));
         if (hi - lo == 1)
             break;

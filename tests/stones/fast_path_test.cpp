@@ -255,6 +255,57 @@ TEST(FastPath, MatchesStepsOnEqualIntervalsThatPull)
     }
 }
 
+// Stones that all overlap one another, each after the one before at both
+// ends, so that every one but the first takes its offer from the chains
+// before it: ends at either 32-bit edge, gains all equal or of two values
+// (offers that tie), equal right ends (chains of one slope), the last left
+// end on the first right end or one past it, and few stones or a thousand;
+// numbered in order of centre, so that equal right ends come in order of
+// left end too, or shuffled.
+TEST(FastPath, MatchesStepsWhereEveryStonePulls)
+{
+    struct Case {
+        const char* name;
+        int64_t first;      // the first centre
+        int32_t step, jitter, radius, low_gain, high_gain, same_right;  // one in same_right shares its right end
+        int32_t n;
+    };
+    const int32_t top = INT_MAX - 46340 - 3000, bottom = INT_MIN + 46340 + 2;
+    const Case cases[] = {
+        {"staircase", 0, 1, 2, 10000, -200000, 1000000, 0, max_stones},
+        {"equal gains", -500, 2, 0, 5000, 7, 7, 0, max_stones},
+        {"two gains", 1000, 1, 1, 3000, 0, 1, 0, max_stones},
+        {"equal right ends", 0, 3, 1, 4000, -1000, 100000, 3, max_stones},
+        {"equal right ends, equal gains", 0, 2, 0, 4000, 5, 5, 2, 400},
+        {"at the top", top, 1, 2, 46340, -50000, 1000000, 5, max_stones},
+        {"at the bottom", bottom, 1, 2, 46340, -50000, 1000000, 5, max_stones},
+        {"the last left end on the first right end", 0, 2, 0, 999, -50, 1000, 0, max_stones},
+        {"the last left end past the first right end", 0, 2, 0, 998, -50, 1000, 0, max_stones},
+        {"a hundred and twenty", 0, 1, 2, 200, -30, 60, 3, 120},
+    };
+    std::mt19937 rng(67);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < (c.n < 200 ? 40 : 2) && !HasFailure(); ++round) {
+            std::vector<StoneInput> input;
+            int64_t centre = c.first;
+            for (int32_t i = 0; i < c.n; ++i, centre += c.step + draw(rng, 0, c.jitter)) {
+                StoneInput s{static_cast<int32_t>(centre), c.radius, draw(rng, c.low_gain, c.high_gain)};
+                if (c.same_right > 0 && i > 0 && draw(rng, 1, c.same_right) == 1) {
+                    const StoneInput& a = input.back();  // a's right end, b's left end past a's
+                    int32_t shift = draw(rng, 1, 3);
+                    s.radius = a.radius - shift, s.centre = a.centre + shift;
+                    centre = s.centre;
+                }
+                input.push_back(s);
+            }
+            if (round % 2 != 0)
+                std::shuffle(input.begin(), input.end(), rng);
+            expect_same(input, rng, round % 3);
+        }
+    }
+}
+
 // Stones none of which lies within another of another interval, each
 // stone's ends above the one's before, with equal intervals among them;
 // and the same with one pair that breaks it, by an equal left end, an
