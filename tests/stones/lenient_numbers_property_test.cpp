@@ -122,11 +122,14 @@ void expect_same_reading(std::string_view text, std::mt19937& random)
     }
 }
 
-TEST(LenientNumbers, ReadsAsTheStepwiseReading)
+// reads_alike: files drawn by `draw` read the same both ways, to the first
+// that does not.
+template <class Draw>
+void reads_alike(unsigned seed, Draw draw)
 {
-    std::mt19937 random(26);
+    std::mt19937 random(seed);
     for (int round = 0; round < 40000; ++round) {
-        std::string text = random_file(random);
+        std::string text = draw(random);
         SCOPED_TRACE(::testing::PrintToString(text));
         expect_same_reading(text, random);
         if (::testing::Test::HasFatalFailure())
@@ -134,20 +137,12 @@ TEST(LenientNumbers, ReadsAsTheStepwiseReading)
     }
 }
 
+TEST(LenientNumbers, ReadsAsTheStepwiseReading) { reads_alike(26, random_file); }
+
 // Jury-like files of plain records: every length of token and gap, every
 // line end, the edges of each range, and records that break the plain
 // form only now and then.
-TEST(LenientNumbers, ReadsPlainRecordsAsTheStepwiseReading)
-{
-    std::mt19937 random(27);
-    for (int round = 0; round < 40000; ++round) {
-        std::string text = plain_file(random);
-        SCOPED_TRACE(::testing::PrintToString(text));
-        expect_same_reading(text, random);
-        if (::testing::Test::HasFatalFailure())
-            return;
-    }
-}
+TEST(LenientNumbers, ReadsPlainRecordsAsTheStepwiseReading) { reads_alike(27, plain_file); }
 
 // The text cut at every length, with digits after the cut in the same
 // buffer: a reading past the text's end would join them to its last token,
