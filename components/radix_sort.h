@@ -42,8 +42,9 @@ uint32_t* passes(uint32_t* keys, uint32_t* spare, int count, uint32_t differ)
 
 constexpr uint32_t half = 0x80u << 16;
 
-// moved_tops_agree: whether the top bytes agree once half a byte is added
-// to every top half; where they do not, the first few keys mostly tell.
+// moved_tops_agree: whether the top bytes of `count` >= 1 keys agree once
+// half a byte is added to every top half; where they do not, the first few
+// keys mostly tell.
 inline bool moved_tops_agree(const uint32_t* keys, int count)
 {
     const uint32_t top = (keys[0] + half) >> 24;
@@ -65,6 +66,8 @@ inline bool moved_tops_agree(const uint32_t* keys, int count)
 // whether their low bytes agree.
 inline uint32_t* sort_high_half(uint32_t* keys, uint32_t* spare, int count)
 {
+    if (count < 2)
+        return keys;  // sorted as it stands, and no first key to compare with
     uint32_t any = 0, all = ~uint32_t{0};
     for (int k = 0; k < count; ++k)
         any |= keys[k], all &= keys[k];
