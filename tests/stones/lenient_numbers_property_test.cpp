@@ -165,6 +165,22 @@ TEST(LenientNumbers, ReadsNothingPastTheTextsEnd)
 }
 
 // Whole stones files, valid and broken, through the task's rules.
+// read_both_ways: the stones rules through the stepwise reading (`want`)
+// and the lenient one (`got`) must find one fault, at one line for one
+// reason, and keep as many stones.
+void read_both_ways(const std::string& text, StonesInput& want, StonesInput& got)
+{
+    StepwiseNumbers model(text);
+    want = read_stones_input(model);
+    got = stones_input_lenient(text);
+    ASSERT_EQ(got.fault.has_value(), want.fault.has_value()) << text;
+    if (want.fault) {
+        ASSERT_EQ(got.fault->line, want.fault->line) << text;
+        ASSERT_EQ(got.fault->why, want.fault->why) << text;
+    }
+    ASSERT_EQ(got.stones.size(), want.stones.size()) << text;
+}
+
 TEST(LenientNumbers, StonesRulesReadAsWithTheStepwiseReading)
 {
     std::mt19937 random(25);
@@ -180,14 +196,10 @@ TEST(LenientNumbers, StonesRulesReadAsWithTheStepwiseReading)
         }
         if (random() % 3 == 0)
             text.insert(random() % (text.size() + 1), random_file(random));
-        StepwiseNumbers model(text);
-        StonesInput want = read_stones_input(model), got = stones_input_lenient(text);
-        ASSERT_EQ(got.fault.has_value(), want.fault.has_value()) << text;
-        if (want.fault) {
-            ASSERT_EQ(got.fault->line, want.fault->line) << text;
-            ASSERT_EQ(got.fault->why, want.fault->why) << text;
-        }
-        ASSERT_EQ(got.stones.size(), want.stones.size()) << text;
+        StonesInput want, got;
+        read_both_ways(text, want, got);
+        if (::testing::Test::HasFatalFailure())
+            return;
         valid += !want.fault;
     }
     // Both kinds of file must be well represented for the test to mean anything.
@@ -243,14 +255,10 @@ TEST(LenientNumbers, JurySizedStonesFilesReadAsWithTheStepwiseReading)
         bool one_a_line = random() % 4 != 0;
         if (!one_a_line)
             text.insert(random() % (text.size() + 1), plain_token(random) + (random() % 2 ? " " : "\n"));
-        StepwiseNumbers model(text);
-        StonesInput want = read_stones_input(model), got = stones_input_lenient(text);
-        ASSERT_EQ(got.fault.has_value(), want.fault.has_value()) << text;
-        if (want.fault) {
-            ASSERT_EQ(got.fault->line, want.fault->line) << text;
-            ASSERT_EQ(got.fault->why, want.fault->why) << text;
-        }
-        ASSERT_EQ(got.stones.size(), want.stones.size()) << text;
+        StonesInput want, got;
+        read_both_ways(text, want, got);
+        if (::testing::Test::HasFatalFailure())
+            return;
         if (one_a_line) {
             ASSERT_EQ(got.stones.size(), stones_kept(want, n)) << text;
         }
