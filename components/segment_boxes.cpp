@@ -221,8 +221,10 @@ void compact(SegmentTable& table)
 // once this many scans in a row have found nothing, with segments to scan
 // left at least half as many as those unlabelled: the component is then
 // likely whole, and the rest of its scans would each pay for its mask and
-// its probe to find nothing.
-constexpr int finish_from = 2;
+// its probe to find nothing. The finish tests every unlabelled segment
+// against every one still to scan that its box meets: where long segments
+// cross in a mesh, scans that each label dozens cost less.
+constexpr int finish_from = 4;
 constexpr int idle_before_finish = 32;
 
 bool time_to_finish(const Boxes& b, int pending, int idle)
@@ -230,11 +232,22 @@ bool time_to_finish(const Boxes& b, int pending, int idle)
     return pending >= finish_from * b.open_count || (idle >= idle_before_finish && 2 * pending >= b.open_count);
 }
 
+// drop_scanned leaves in `pending` only the segments from `head` on.
+void drop_scanned(Pending& pending, int head)
+{
+    pending.count = static_cast<int16_t>(pending.count - head);
+    std::memmove(pending.segments, pending.segments + head, sizeof(int16_t) * static_cast<size_t>(pending.count));
+}
+
 // label_component puts segment i, and every unlabelled segment connected to
 // it, into component c. Each segment is labelled when found and scanned
 // later from `pending`, so each one enters it once: at most N entries, and
 // no recursion. Once every segment is labelled, the scans left could find
-// nothing.
+// nothing. The segments are scanned in the order they were found: those
+// found by one scan mostly lie side by side, and scanning them in turn
+// before the ones they find spreads the labelling across the component,
+// where the newest first would follow one path across it, each scan
+// finding a few segments more.
 void label_component(SegmentTable& table, int16_t i, int16_t c)
 {
     Pending& pending = table.boxes.pending;
@@ -242,12 +255,14 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
     pending.segments[0] = i;
     pending.count = 1;
     int idle = 0;  // scans in a row that found nothing
-    while (pending.count > 0 && table.boxes.open_count > 0) {
-        if (time_to_finish(table.boxes, pending.count, idle)) {
+    int head = 0;  // pending.segments[head..count) are still to scan
+    while (pending.count > head && table.boxes.open_count > 0) {
+        if (time_to_finish(table.boxes, pending.count - head, idle)) {
+            drop_scanned(pending, head);
             finish_component(table, c, pending);
             return;
         }
-        const int16_t next = pending.segments[--pending.count];
+        const int16_t next = pending.segments[head++];
         compact(table);
         const int open = table.boxes.open_count;
         scan(table, next, c, pending);
