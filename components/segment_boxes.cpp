@@ -271,8 +271,11 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
 }
 
 // The plane as the sort sees it: a grid of 2^curve_order cells a side over
-// the box around every segment's centre, walked in the Z order.
-constexpr int curve_order = 8;
+// the box around every segment's centre, walked in the Z order. A full
+// table has about four segments a cell, and a block about four cells, a
+// compact part of the plane still; the order within a cell matters little,
+// and a key of one byte is sorted in one pass, not two.
+constexpr int curve_order = 4;
 
 struct Grid {
     int32_t x0, y0;  // the lowest doubled centre on each axis
