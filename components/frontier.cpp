@@ -78,6 +78,7 @@ void finish_component(SegmentTable& table, int16_t c, SegmentBoxes::Pending& pen
     Boxes& b = table.boxes;
     Boxes& f = table.frontier;
     f.narrow = b.narrow;  // every pair of the table near, or not
+    f.box_first = b.box_first;
     while (pending.count > 0 && b.open_count > 0) {
         place_pending(table, pending, f);
         pending.count = 0;

@@ -459,7 +459,8 @@ void open_boxes(SegmentTable& table)
     Boxes& b = table.boxes;
     const int n = table.segment_count > 0 ? table.segment_count : 0;
     b.placed = static_cast<int16_t>(sort_by(table, n, [](const Segment& s) { return static_cast<uint16_t>(left_edge(s) - INT16_MIN); }));
-    if (spread_is_wide(table, b.placed)) {
+    b.box_first = spread_is_wide(table, b.placed);
+    if (b.box_first) {
         const Grid grid = grid_of(table, n);
         sort_by(table, n, [&](const Segment& s) { return static_cast<uint16_t>(curve_index(grid, s)); });
     }

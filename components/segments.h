@@ -66,6 +66,7 @@ struct SegmentBoxes {
     int16_t used_blocks;
     int16_t open_count;  // placed segments not yet labelled
     bool narrow;  // every x and every y within a span of 32767: see block_touch.h
+    bool box_first;  // placed in the Z order: the box steps before the line step (block_touch.h)
 };
 
 // SweepRoom: the tables of the sweep of the plane (plane_sweep.cpp): each

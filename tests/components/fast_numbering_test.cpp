@@ -279,12 +279,17 @@ TEST(BlockTouch, BitsAreTheTouchTest)
             }
             // A whole block's hits, far pairs in doubles among them, are the
             // touch test for every pair; the block touches when one is set.
-            for (int p0 = 0; p0 < placed; p0 += SegmentBoxes::block) {
-                const unsigned hits = block_hits(b, probe, p0).touch;
-                ASSERT_EQ(block_touches(b, probe, p0), hits != 0) << "set " << set << ", positions " << p << " and block " << p0;
-                for (int k = 0; k < SegmentBoxes::block; ++k) {
-                    const bool touch = p0 + k < placed && segments_touch(s, table->segments[b.segment[p0 + k]]);
-                    ASSERT_EQ((hits >> k & 1) != 0, touch) << "set " << set << ", positions " << p << " and " << p0 + k;
+            // So in either order of the steps.
+            for (const bool box_first : {false, true}) {
+                table->boxes.box_first = box_first;
+                const std::string way = box_first ? ", the box steps first" : ", the line step first";
+                for (int p0 = 0; p0 < placed; p0 += SegmentBoxes::block) {
+                    const unsigned hits = block_hits(b, probe, p0).touch;
+                    ASSERT_EQ(block_touches(b, probe, p0), hits != 0) << "set " << set << ", positions " << p << " and block " << p0 << way;
+                    for (int k = 0; k < SegmentBoxes::block; ++k) {
+                        const bool touch = p0 + k < placed && segments_touch(s, table->segments[b.segment[p0 + k]]);
+                        ASSERT_EQ((hits >> k & 1) != 0, touch) << "set " << set << ", positions " << p << " and " << p0 + k << way;
+                    }
                 }
             }
         }
