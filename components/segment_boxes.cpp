@@ -321,6 +321,28 @@ uint32_t curve_index(const Grid& grid, const Segment& s)
 
 int16_t left_edge(const Segment& s) { return min16(s.x1, s.x2); }
 
+// The order by left edge is that of 256 strips of x at most, of 2^shift
+// each from the least left edge, and within a strip by index: a key of one
+// byte, sorted in one pass, not two. A block of sixteen full-table
+// neighbours spans about four such strips already.
+struct Strips {
+    int lo;
+    int shift;
+};
+
+Strips strips_of(const SegmentTable& table, int n)
+{
+    int lo = INT16_MAX, hi = INT16_MIN;
+    for (int i = 1; i <= n; ++i)
+        lo = std::min<int>(lo, left_edge(table.segments[i])), hi = std::max<int>(hi, left_edge(table.segments[i]));
+    int shift = 0;
+    while (hi > lo && ((hi - lo) >> shift) >= 256)
+        ++shift;
+    return {lo, shift};
+}
+
+uint16_t strip_of(const Strips& strips, const Segment& s) { return static_cast<uint16_t>((left_edge(s) - strips.lo) >> strips.shift); }
+
 // sort_by: the segments of positive length by the key, a 16-bit number,
 // and then by index; it gives how many there are. Only those are placed:
 // points, which often stay unlabelled long after the segments around them,
@@ -417,8 +439,8 @@ void fill_positions(SegmentTable& table, int n)
 // more than it saves. It is judged from every fourth block of the order
 // by left edge, and the last, found from the segments before any is
 // placed, so that a table put in the Z order is placed once; the table's
-// box is that of the blocks judged, which hold the least x and the
-// greatest left edge.
+// box is that of the blocks judged, which hold the first strip of left
+// edges and the last.
 constexpr int blocks_apart = 4;
 
 bool spread_is_wide(const SegmentTable& table, int n)
@@ -458,7 +480,8 @@ void open_boxes(SegmentTable& table)
 {
     Boxes& b = table.boxes;
     const int n = table.segment_count > 0 ? table.segment_count : 0;
-    b.placed = static_cast<int16_t>(sort_by(table, n, [](const Segment& s) { return static_cast<uint16_t>(left_edge(s) - INT16_MIN); }));
+    const Strips strips = strips_of(table, n);
+    b.placed = static_cast<int16_t>(sort_by(table, n, [&](const Segment& s) { return strip_of(strips, s); }));
     b.box_first = spread_is_wide(table, b.placed);
     if (b.box_first) {
         const Grid grid = grid_of(table, n);
