@@ -300,13 +300,13 @@ Grid grid_of(const SegmentTable& table, int n)
     return {x0, y0, shift};
 }
 
-// spread_bits: the low 16 bits of v in the even bits of the result.
+// spread_bits: the four bits of v, below 16, in the even bits of the
+// result.
+static_assert(curve_order <= 4, "a cell's column and row have four bits");
 uint32_t spread_bits(uint32_t v)
 {
-    v = (v | v << 8) & 0x00FF00FFu;
-    v = (v | v << 4) & 0x0F0F0F0Fu;
-    v = (v | v << 2) & 0x33333333u;
-    return (v | v << 1) & 0x55555555u;
+    v = (v | v << 2) & 0x33u;
+    return (v | v << 1) & 0x55u;
 }
 
 // curve_index: the place of the segment's cell in the Z order (the bits of
