@@ -272,10 +272,10 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
 
 // The plane as the sort sees it: a grid of 2^curve_order cells a side over
 // the box around every segment's centre, walked in the Z order. A full
-// table has about four segments a cell, and a block about four cells, a
-// compact part of the plane still; the order within a cell matters little,
-// and a key of one byte is sorted in one pass, not two.
-constexpr int curve_order = 4;
+// table has about sixteen segments a cell, a block's worth: the order
+// within a cell would make its block's box little smaller, and a key of
+// one byte is sorted in one pass, not two.
+constexpr int curve_order = 3;
 
 struct Grid {
     int32_t x0, y0;  // the lowest doubled centre on each axis
@@ -300,9 +300,9 @@ Grid grid_of(const SegmentTable& table, int n)
     return {x0, y0, shift};
 }
 
-// spread_bits: the four bits of v, below 16, in the even bits of the
+// spread_bits: the four low bits of v, below 16, in the even bits of the
 // result.
-static_assert(curve_order <= 4, "a cell's column and row have four bits");
+static_assert(curve_order <= 4, "a cell's column and row have at most four bits");
 uint32_t spread_bits(uint32_t v)
 {
     v = (v | v << 2) & 0x33u;
