@@ -191,6 +191,18 @@ Shape mesh(std::mt19937& rng, int lo, int scale)
     return shape;
 }
 
+// two_meshes: two meshes side by side, their segments taken in turn, so
+// that the components of each are numbered while the other's lie
+// unlabelled among them in the Z order.
+Shape two_meshes(std::mt19937& rng)
+{
+    const Shape left = mesh(rng, -3000, 5), right = mesh(rng, 600, 5);
+    Shape shape;
+    for (int i = 0; i < max_segments; ++i)
+        shape.push_back(i % 2 ? left[i] : right[i]);
+    return shape;
+}
+
 Shape short_segments(std::mt19937& rng)
 {
     Shape shape;
@@ -220,6 +232,7 @@ TEST(FastNumbering, MatchesTheStepsOnFullTables)
         {"short segments", short_segments(rng)},
         {"mesh", mesh(rng, -2000, 10)},
         {"mesh over the whole range", mesh(rng, -32768, 60)},
+        {"two meshes", two_meshes(rng)},
         {"window", window_shape(rng, max_segments, -500, 1000)},
         {"narrow window", window_shape(rng, max_segments, 0, 32767)},
         {"wide window", window_shape(rng, max_segments, -32768, 65535)},
