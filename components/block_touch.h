@@ -229,12 +229,21 @@ struct Hits {
 // near_group tests the unlabelled positions of the group of eight from p
 // on a narrow table, where every pair is near. The line test comes before
 // the box test: on the worst tables, where all boxes meet, it settles most
-// pairs.
+// pairs. Where the boxes are placed in the Z order, each block's box is
+// still several times larger than its segments' (segment_boxes.cpp), most
+// of which a probe's box misses: there the box test, the cheaper one, comes
+// first (BoxFirst).
+template <bool BoxFirst>
 [[gnu::always_inline]] inline unsigned near_group(const SegmentBoxes& b, const Probe& probe, int p)
 {
     unsigned bits = open_bits(b, p);
-    bits = bits ? line_bits(b, probe, p, bits) : 0;
-    bits = bits ? box_bits(b, probe, p, bits) : 0;
+    if (BoxFirst) {
+        bits = bits ? box_bits(b, probe, p, bits) : 0;
+        bits = bits ? line_bits(b, probe, p, bits) : 0;
+    } else {
+        bits = bits ? line_bits(b, probe, p, bits) : 0;
+        bits = bits ? box_bits(b, probe, p, bits) : 0;
+    }
     return bits ? end_bits(b, probe, p, bits) : 0;
 }
 
@@ -255,9 +264,14 @@ struct Hits {
 [[gnu::always_inline]] inline Hits block_hits(const SegmentBoxes& b, const Probe& probe, int p0)
 {
     Hits hits{0, 0};
+    if (b.narrow && b.box_first) {
+        for (int k = 0; k < SegmentBoxes::block; k += block_lanes)
+            hits.touch |= near_group<true>(b, probe, p0 + k) << k;
+        return hits;
+    }
     if (b.narrow) {
         for (int k = 0; k < SegmentBoxes::block; k += block_lanes)
-            hits.touch |= near_group(b, probe, p0 + k) << k;
+            hits.touch |= near_group<false>(b, probe, p0 + k) << k;
         return hits;
     }
     for (int k = 0; k < SegmentBoxes::block; k += block_lanes)
@@ -270,8 +284,11 @@ struct Hits {
 [[gnu::always_inline]] inline bool block_touches(const SegmentBoxes& b, const Probe& probe, int p0)
 {
     int boxed = 0;
-    for (int k = 0; k < SegmentBoxes::block; k += block_lanes)
-        if ((b.narrow ? near_group(b, probe, p0 + k) : wide_group(b, probe, p0 + k, boxed)) != 0)
+    for (int k = 0; k < SegmentBoxes::block; k += block_lanes) {
+        const int p = p0 + k;
+        const unsigned found = !b.narrow ? wide_group(b, probe, p, boxed) : b.box_first ? near_group<true>(b, probe, p) : near_group<false>(b, probe, p);
+        if (found != 0)
             return true;
+    }
     return false;
 }

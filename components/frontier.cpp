@@ -2,8 +2,8 @@
 // it is left with many segments to scan and few unlabelled ones, and each
 // scan costs its mask and its probe however few blocks it visits. Testing
 // each unlabelled segment against all the pending ones at once costs as
-// many touch tests and far fewer steps: the pending ones are placed, by
-// left edge, in blocks of their own (table.frontier), and each unlabelled
+// many touch tests and far fewer steps: the pending ones are placed, in
+// the order found, in blocks of their own (table.frontier), and each unlabelled
 // segment is the probe of a scan of those blocks, which stops at the first
 // touch. Those found join the component and are the pending ones of the
 // next round, until a round finds none. Every segment of the component has
@@ -16,27 +16,21 @@
 
 #include "block_mask.h"
 #include "block_touch.h"
-#include "radix_sort.h"
 
 namespace {
 namespace frontier_steps {
 
 using Boxes = SegmentBoxes;
 
-uint32_t biased(int16_t v) { return static_cast<uint16_t>(v) ^ 0x8000u; }
-
-// place_pending places the pending segments in f by left edge, all open.
+// place_pending places the pending segments in f, all open, in the order
+// they were found. Those found by one scan lie along it, and each round of
+// the finish finds them in the order of their positions: blocks of them
+// are about as compact as blocks by left edge, and need no sort.
 void place_pending(SegmentTable& table, const Boxes::Pending& pending, Boxes& f)
 {
-    uint32_t* keys = table.join.keys;
-    for (int k = 0; k < pending.count; ++k) {
-        const Segment& s = table.segments[pending.segments[k]];
-        keys[k] = biased(min16(s.x1, s.x2)) << 16 | static_cast<uint16_t>(pending.segments[k]);
-    }
-    const uint32_t* sorted = sort_high_half(keys, table.join.spare, pending.count);
     const int n = pending.count;
     for (int p = 0; p < n; ++p) {
-        const auto i = static_cast<int16_t>(sorted[p] & 0xFFFF);
+        const int16_t i = pending.segments[p];
         const Segment& s = table.segments[i];
         f.lo_x[p] = min16(s.x1, s.x2), f.hi_x[p] = max16(s.x1, s.x2);
         f.lo_y[p] = min16(s.y1, s.y2), f.hi_y[p] = max16(s.y1, s.y2);
@@ -78,6 +72,7 @@ void finish_component(SegmentTable& table, int16_t c, SegmentBoxes::Pending& pen
     Boxes& b = table.boxes;
     Boxes& f = table.frontier;
     f.narrow = b.narrow;  // every pair of the table near, or not
+    f.box_first = b.box_first;
     while (pending.count > 0 && b.open_count > 0) {
         place_pending(table, pending, f);
         pending.count = 0;

@@ -221,8 +221,10 @@ void compact(SegmentTable& table)
 // once this many scans in a row have found nothing, with segments to scan
 // left at least half as many as those unlabelled: the component is then
 // likely whole, and the rest of its scans would each pay for its mask and
-// its probe to find nothing.
-constexpr int finish_from = 2;
+// its probe to find nothing. The finish tests every unlabelled segment
+// against every one still to scan that its box meets: where long segments
+// cross in a mesh, scans that each label dozens cost less.
+constexpr int finish_from = 4;
 constexpr int idle_before_finish = 32;
 
 bool time_to_finish(const Boxes& b, int pending, int idle)
@@ -230,11 +232,22 @@ bool time_to_finish(const Boxes& b, int pending, int idle)
     return pending >= finish_from * b.open_count || (idle >= idle_before_finish && 2 * pending >= b.open_count);
 }
 
+// drop_scanned leaves in `pending` only the segments from `head` on.
+void drop_scanned(Pending& pending, int head)
+{
+    pending.count = static_cast<int16_t>(pending.count - head);
+    std::memmove(pending.segments, pending.segments + head, sizeof(int16_t) * static_cast<size_t>(pending.count));
+}
+
 // label_component puts segment i, and every unlabelled segment connected to
 // it, into component c. Each segment is labelled when found and scanned
 // later from `pending`, so each one enters it once: at most N entries, and
 // no recursion. Once every segment is labelled, the scans left could find
-// nothing.
+// nothing. The segments are scanned in the order they were found: those
+// found by one scan mostly lie side by side, and scanning them in turn
+// before the ones they find spreads the labelling across the component,
+// where the newest first would follow one path across it, each scan
+// finding a few segments more.
 void label_component(SegmentTable& table, int16_t i, int16_t c)
 {
     Pending& pending = table.boxes.pending;
@@ -242,12 +255,14 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
     pending.segments[0] = i;
     pending.count = 1;
     int idle = 0;  // scans in a row that found nothing
-    while (pending.count > 0 && table.boxes.open_count > 0) {
-        if (time_to_finish(table.boxes, pending.count, idle)) {
+    int head = 0;  // pending.segments[head..count) are still to scan
+    while (pending.count > head && table.boxes.open_count > 0) {
+        if (time_to_finish(table.boxes, pending.count - head, idle)) {
+            drop_scanned(pending, head);
             finish_component(table, c, pending);
             return;
         }
-        const int16_t next = pending.segments[--pending.count];
+        const int16_t next = pending.segments[head++];
         compact(table);
         const int open = table.boxes.open_count;
         scan(table, next, c, pending);
@@ -256,8 +271,11 @@ void label_component(SegmentTable& table, int16_t i, int16_t c)
 }
 
 // The plane as the sort sees it: a grid of 2^curve_order cells a side over
-// the box around every segment's centre, walked in the Z order.
-constexpr int curve_order = 8;
+// the box around every segment's centre, walked in the Z order. A full
+// table has about sixteen segments a cell, a block's worth: the order
+// within a cell would make its block's box little smaller, and a key of
+// one byte is sorted in one pass, not two.
+constexpr int curve_order = 3;
 
 struct Grid {
     int32_t x0, y0;  // the lowest doubled centre on each axis
@@ -282,13 +300,13 @@ Grid grid_of(const SegmentTable& table, int n)
     return {x0, y0, shift};
 }
 
-// spread_bits: the low 16 bits of v in the even bits of the result.
+// spread_bits: the four low bits of v, below 16, in the even bits of the
+// result.
+static_assert(curve_order <= 4, "a cell's column and row have at most four bits");
 uint32_t spread_bits(uint32_t v)
 {
-    v = (v | v << 8) & 0x00FF00FFu;
-    v = (v | v << 4) & 0x0F0F0F0Fu;
-    v = (v | v << 2) & 0x33333333u;
-    return (v | v << 1) & 0x55555555u;
+    v = (v | v << 2) & 0x33u;
+    return (v | v << 1) & 0x55u;
 }
 
 // curve_index: the place of the segment's cell in the Z order (the bits of
@@ -302,6 +320,28 @@ uint32_t curve_index(const Grid& grid, const Segment& s)
 }
 
 int16_t left_edge(const Segment& s) { return min16(s.x1, s.x2); }
+
+// The order by left edge is that of 256 strips of x at most, of 2^shift
+// each from the least left edge, and within a strip by index: a key of one
+// byte, sorted in one pass, not two. A block of sixteen full-table
+// neighbours spans about four such strips already.
+struct Strips {
+    int lo;
+    int shift;
+};
+
+Strips strips_of(const SegmentTable& table, int n)
+{
+    int lo = INT16_MAX, hi = INT16_MIN;
+    for (int i = 1; i <= n; ++i)
+        lo = std::min<int>(lo, left_edge(table.segments[i])), hi = std::max<int>(hi, left_edge(table.segments[i]));
+    int shift = 0;
+    while (hi > lo && ((hi - lo) >> shift) >= 256)
+        ++shift;
+    return {lo, shift};
+}
+
+uint16_t strip_of(const Strips& strips, const Segment& s) { return static_cast<uint16_t>((left_edge(s) - strips.lo) >> strips.shift); }
 
 // sort_by: the segments of positive length by the key, a 16-bit number,
 // and then by index; it gives how many there are. Only those are placed:
@@ -399,8 +439,8 @@ void fill_positions(SegmentTable& table, int n)
 // more than it saves. It is judged from every fourth block of the order
 // by left edge, and the last, found from the segments before any is
 // placed, so that a table put in the Z order is placed once; the table's
-// box is that of the blocks judged, which hold the least x and the
-// greatest left edge.
+// box is that of the blocks judged, which hold the first strip of left
+// edges and the last.
 constexpr int blocks_apart = 4;
 
 bool spread_is_wide(const SegmentTable& table, int n)
@@ -440,8 +480,10 @@ void open_boxes(SegmentTable& table)
 {
     Boxes& b = table.boxes;
     const int n = table.segment_count > 0 ? table.segment_count : 0;
-    b.placed = static_cast<int16_t>(sort_by(table, n, [](const Segment& s) { return static_cast<uint16_t>(left_edge(s) - INT16_MIN); }));
-    if (spread_is_wide(table, b.placed)) {
+    const Strips strips = strips_of(table, n);
+    b.placed = static_cast<int16_t>(sort_by(table, n, [&](const Segment& s) { return strip_of(strips, s); }));
+    b.box_first = spread_is_wide(table, b.placed);
+    if (b.box_first) {
         const Grid grid = grid_of(table, n);
         sort_by(table, n, [&](const Segment& s) { return static_cast<uint16_t>(curve_index(grid, s)); });
     }

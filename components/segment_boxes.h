@@ -7,8 +7,8 @@
 void number_by_scan(SegmentTable& table);
 
 // open_boxes fills table.boxes from the segments of positive length among
-// 1..segment_count, sorted by left edge or in the Z order of their boxes'
-// centres (segment_boxes.cpp), marks every one of them unlabelled (-1), in
+// 1..segment_count, sorted by left edge (by strips of x) or in the Z order
+// of their boxes' centres (segment_boxes.cpp), marks every one of them unlabelled (-1), in
 // the boxes and in the segments, and finds every block's box; it decides
 // whether the table is narrow.
 void open_boxes(SegmentTable& table);

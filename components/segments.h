@@ -17,9 +17,10 @@ struct Segment {
 };
 
 // SegmentBoxes: the segments of positive length in the order of their
-// boxes' left edges, or where that leaves blocks as large as the table, of
-// their centres in the Z order (the points are labelled apart, PointRoom);
-// one array per field, each segment's label beside it. Neighbours in that order lie
+// boxes' left edges (by strips of x, segment_boxes.cpp), or where that
+// leaves blocks as large as the table, of their centres in the Z order
+// (the points are labelled apart, PointRoom); one array per field, each
+// segment's label beside it. Neighbours in that order lie
 // close, so the boxes of a block's segments are small, and the touch test
 // runs over eight positions at once (block_touch.h), a block of sixteen per
 // step of the scan. Positions past the last segment are padding, labelled
@@ -66,6 +67,7 @@ struct SegmentBoxes {
     int16_t used_blocks;
     int16_t open_count;  // placed segments not yet labelled
     bool narrow;  // every x and every y within a span of 32767: see block_touch.h
+    bool box_first;  // placed in the Z order: the box steps before the line step (block_touch.h)
 };
 
 // SweepRoom: the tables of the sweep of the plane (plane_sweep.cpp): each

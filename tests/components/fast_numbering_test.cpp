@@ -191,6 +191,18 @@ Shape mesh(std::mt19937& rng, int lo, int scale)
     return shape;
 }
 
+// two_meshes: two meshes side by side, their segments taken in turn, so
+// that the components of each are numbered while the other's lie
+// unlabelled among them in the Z order.
+Shape two_meshes(std::mt19937& rng)
+{
+    const Shape left = mesh(rng, -3000, 5), right = mesh(rng, 600, 5);
+    Shape shape;
+    for (int i = 0; i < max_segments; ++i)
+        shape.push_back(i % 2 ? left[i] : right[i]);
+    return shape;
+}
+
 Shape short_segments(std::mt19937& rng)
 {
     Shape shape;
@@ -220,6 +232,7 @@ TEST(FastNumbering, MatchesTheStepsOnFullTables)
         {"short segments", short_segments(rng)},
         {"mesh", mesh(rng, -2000, 10)},
         {"mesh over the whole range", mesh(rng, -32768, 60)},
+        {"two meshes", two_meshes(rng)},
         {"window", window_shape(rng, max_segments, -500, 1000)},
         {"narrow window", window_shape(rng, max_segments, 0, 32767)},
         {"wide window", window_shape(rng, max_segments, -32768, 65535)},
@@ -279,12 +292,17 @@ TEST(BlockTouch, BitsAreTheTouchTest)
             }
             // A whole block's hits, far pairs in doubles among them, are the
             // touch test for every pair; the block touches when one is set.
-            for (int p0 = 0; p0 < placed; p0 += SegmentBoxes::block) {
-                const unsigned hits = block_hits(b, probe, p0).touch;
-                ASSERT_EQ(block_touches(b, probe, p0), hits != 0) << "set " << set << ", positions " << p << " and block " << p0;
-                for (int k = 0; k < SegmentBoxes::block; ++k) {
-                    const bool touch = p0 + k < placed && segments_touch(s, table->segments[b.segment[p0 + k]]);
-                    ASSERT_EQ((hits >> k & 1) != 0, touch) << "set " << set << ", positions " << p << " and " << p0 + k;
+            // So in either order of the steps.
+            for (const bool box_first : {false, true}) {
+                table->boxes.box_first = box_first;
+                const std::string way = box_first ? ", the box steps first" : ", the line step first";
+                for (int p0 = 0; p0 < placed; p0 += SegmentBoxes::block) {
+                    const unsigned hits = block_hits(b, probe, p0).touch;
+                    ASSERT_EQ(block_touches(b, probe, p0), hits != 0) << "set " << set << ", positions " << p << " and block " << p0 << way;
+                    for (int k = 0; k < SegmentBoxes::block; ++k) {
+                        const bool touch = p0 + k < placed && segments_touch(s, table->segments[b.segment[p0 + k]]);
+                        ASSERT_EQ((hits >> k & 1) != 0, touch) << "set " << set << ", positions " << p << " and " << p0 + k << way;
+                    }
                 }
             }
         }
