@@ -1,0 +1,27 @@
+// The tests of the segments of positive length against the points of the
+// table's PointRoom (point_labels.cpp), a room of them at a time.
+#pragma once
+#include "segments.h"
+
+// LineRoom: a run of the table's segments, by their numbers from `first`
+// on, one array per field: their runs of x, and their lines,
+// dx * y - dy * x == c, with the factors dx, -dy paired against a point's
+// y, x. The runs are taken one after another, so that a table whose points
+// are all found early finds no more lines.
+struct LineRoom {
+    static constexpr int size = 64;
+    alignas(16) int16_t left[size], right[size];
+    alignas(16) int32_t factors[size], c[size];
+    uint8_t points[size / 8];  // bit k of byte b: segment 8 b + k is a point, and tests none
+    uint8_t large[size / 8];   // bit k of byte b: it spans more than 32767 on an axis
+    int first, count;
+};
+
+// find_lines fills the room with the segments from `first` on, as many as
+// it holds or are left.
+void find_lines(const SegmentTable& table, int first, LineRoom& lines);
+
+// label_eight gives the open points of table.points on the eight segments
+// of the room from b on (those it holds) their labels, and counts them off
+// `open`. The points' index of x must be found.
+void label_eight(SegmentTable& table, const LineRoom& lines, int b, int& open);
