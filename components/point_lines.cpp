@@ -54,10 +54,10 @@ void find_eight(const Segment* s, LineRoom& lines, int b)
     // The rest is exact for the small segments only.
     const __m128i dx = _mm_sub_epi16(x2, x1), minus_dy = _mm_sub_epi16(y1, y2);
     const __m128i low = _mm_unpacklo_epi16(dx, minus_dy), high = _mm_unpackhi_epi16(dx, minus_dy);
-    _mm_store_si128(reinterpret_cast<__m128i*>(lines.factors + b), low);
-    _mm_store_si128(reinterpret_cast<__m128i*>(lines.factors + b + 4), high);
-    _mm_store_si128(reinterpret_cast<__m128i*>(lines.c + b), _mm_madd_epi16(_mm_unpacklo_epi16(y1, x1), low));
-    _mm_store_si128(reinterpret_cast<__m128i*>(lines.c + b + 4), _mm_madd_epi16(_mm_unpackhi_epi16(y1, x1), high));
+    const __m128i c_low = _mm_madd_epi16(_mm_unpacklo_epi16(y1, x1), low), c_high = _mm_madd_epi16(_mm_unpackhi_epi16(y1, x1), high);
+    __m128i* line = reinterpret_cast<__m128i*>(lines.line + 2 * b);
+    _mm_store_si128(line, _mm_unpacklo_epi32(low, c_low)), _mm_store_si128(line + 1, _mm_unpackhi_epi32(low, c_low));
+    _mm_store_si128(line + 2, _mm_unpacklo_epi32(high, c_high)), _mm_store_si128(line + 3, _mm_unpackhi_epi32(high, c_high));
 }
 
 // Run: the points from `from` to `end` take in every point whose x is in
@@ -130,12 +130,14 @@ unsigned on_line_bits(const int16_t* yx, __m128i factors, __m128i c)
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
 }
 
-// take_hits gives the open points of `hits`, from g on, on the line of s
-// and in its box its label. The runs of sixteen start on a whole pair of
-// lanes and end past the run, and its pieces take in points beside the
-// box: a point on the line may lie outside it, or past the last point.
-[[gnu::noinline]] void take_hits(PointRoom& room, const Segment& s, int g, int end, unsigned hits, int& open)
+// take_hits gives the open points of `hits`, from g on, on the line of
+// segment i and in its box its label. The runs of sixteen start on a whole
+// pair of lanes and end past the run, and its pieces take in points beside
+// the box: a point on the line may lie outside it, or past the last point.
+[[gnu::noinline]] void take_hits(SegmentTable& table, int i, int g, int end, unsigned hits, int& open)
 {
+    PointRoom& room = table.points;
+    const Segment& s = table.segments[i];
     const int16_t lo_x = min16(s.x1, s.x2), hi_x = max16(s.x1, s.x2), lo_y = min16(s.y1, s.y2), hi_y = max16(s.y1, s.y2);
     for (; hits != 0; hits &= hits - 1) {
         const int k = g + __builtin_ctz(hits);  // hits != 0
@@ -146,15 +148,17 @@ unsigned on_line_bits(const int16_t* yx, __m128i factors, __m128i c)
     }
 }
 
-// label_on_line gives the open points of the run on small segment s, at
-// place j of the room, its label, and counts them off `open`.
-void label_on_line(PointRoom& room, const Segment& s, const LineRoom& lines, int j, Run run, int& open)
+// label_on_line gives the open points of the run on small segment i its
+// label, and counts them off `open`; `line` holds its factors, then c, in
+// the low lanes.
+void label_on_line(SegmentTable& table, int i, __m128i line, Run run, int& open)
 {
-    const __m128i factors = _mm_set1_epi32(lines.factors[j]), c = _mm_set1_epi32(lines.c[j]);
+    const int16_t* yx = table.points.yx;
+    const __m128i factors = _mm_shuffle_epi32(line, 0x00), c = _mm_shuffle_epi32(line, 0x55);
     for (int g = run.from & ~3; g < run.end; g += PointRoom::run) {
-        const unsigned hits = on_line_bits(room.yx + 2 * g, factors, c);
+        const unsigned hits = on_line_bits(yx + 2 * g, factors, c);
         if (__builtin_expect(hits != 0, 0))
-            take_hits(room, s, g, run.end, hits, open);
+            take_hits(table, i, g, run.end, hits, open);
     }
 }
 
@@ -183,15 +187,17 @@ void label_eight(SegmentTable& table, const LineRoom& lines, int b, int& open)
     alignas(16) int16_t first[linewise::lanes], last[linewise::lanes];
     const unsigned missed = pieces_of(room, lines, b, first, last) | lines.points[b / linewise::lanes];
     const unsigned held = lines.count - b < linewise::lanes ? (1u << (lines.count - b)) - 1 : 0xFFu;
-    for (unsigned left = held & ~missed; left != 0; left &= left - 1) {
+    const unsigned wanted = held & ~missed, large = lines.large[b / linewise::lanes];
+    for (unsigned left = wanted & large; left != 0; left &= left - 1) {
+        const int k = __builtin_ctz(left);  // left != 0
+        label_boxed(room, table.segments[lines.first + b + k], {room.piece_start[first[k]], room.piece_start[last[k]]}, open);
+    }
+    for (unsigned left = wanted & ~large; left != 0; left &= left - 1) {
         const int k = __builtin_ctz(left);  // left != 0
         const Run run{room.piece_start[first[k]], room.piece_start[last[k]]};
-        if (run.from >= run.end)
-            continue;
-        const Segment& s = table.segments[lines.first + b + k];
-        if (lines.large[b / linewise::lanes] >> k & 1)
-            label_boxed(room, s, run, open);
-        else
-            label_on_line(room, s, lines, b + k, run, open);
+        if (run.from < run.end) {
+            const __m128i line = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lines.line + 2 * (b + k)));
+            label_on_line(table, lines.first + b + k, line, run, open);
+        }
     }
 }

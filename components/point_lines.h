@@ -11,7 +11,7 @@
 struct LineRoom {
     static constexpr int size = 64;
     alignas(16) int16_t left[size], right[size];
-    alignas(16) int32_t factors[size], c[size];
+    alignas(16) int32_t line[2 * size];  // the factors and c of each, side by side
     uint8_t points[size / 8];  // bit k of byte b: segment 8 b + k is a point, and tests none
     uint8_t large[size / 8];   // bit k of byte b: it spans more than 32767 on an axis
     int first, count;
