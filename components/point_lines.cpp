@@ -117,9 +117,12 @@ void label_boxed(PointRoom& room, const Segment& s, Run run, int& open)
     }
 }
 
+// on_line: the four points from yx on the line, as a mask. An unaligned
+// load is not folded into the product: the factors stay in their
+// register, not copied for each.
 __m128i on_line(const int16_t* yx, __m128i factors, __m128i c)
 {
-    return _mm_cmpeq_epi32(_mm_madd_epi16(at(yx), factors), c);
+    return _mm_cmpeq_epi32(_mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(yx)), factors), c);
 }
 
 // on_line_bits: the points of the sixteen from yx on the line, one bit each.
@@ -131,9 +134,9 @@ unsigned on_line_bits(const int16_t* yx, __m128i factors, __m128i c)
 }
 
 // take_hits gives the open points of `hits`, from g on, on the line of
-// segment i and in its box its label. The runs of sixteen start on a whole
-// pair of lanes and end past the run, and its pieces take in points beside
-// the box: a point on the line may lie outside it, or past the last point.
+// segment i and in its box its label. The runs of sixteen end past the
+// run, and its pieces take in points beside the box: a point on the line
+// may lie outside it, or past the last point.
 [[gnu::noinline]] void take_hits(SegmentTable& table, int i, int g, int end, unsigned hits, int& open)
 {
     PointRoom& room = table.points;
@@ -155,7 +158,7 @@ void label_on_line(SegmentTable& table, int i, __m128i line, Run run, int& open)
 {
     const int16_t* yx = table.points.yx;
     const __m128i factors = _mm_shuffle_epi32(line, 0x00), c = _mm_shuffle_epi32(line, 0x55);
-    for (int g = run.from & ~3; g < run.end; g += PointRoom::run) {
+    for (int g = run.from; g < run.end; g += PointRoom::run) {
         const unsigned hits = on_line_bits(yx + 2 * g, factors, c);
         if (__builtin_expect(hits != 0, 0))
             take_hits(table, i, g, run.end, hits, open);
