@@ -174,7 +174,8 @@ void find_lines(const SegmentTable& table, int first, LineRoom& lines)
     lines.first = first;
     lines.count = std::min(LineRoom::size, table.segment_count - first + 1);
     for (int b = 0; b < lines.count; b += linewise::lanes) {
-        // The last few are read from a copy, with points to fill it.
+        // The last few are read from a copy, filled with points: they test
+        // nothing.
         Segment tail[linewise::lanes] = {};
         const Segment* s = table.segments + first + b;
         if (lines.count - b < linewise::lanes)
@@ -189,8 +190,7 @@ void label_eight(SegmentTable& table, const LineRoom& lines, int b, int& open)
     PointRoom& room = table.points;
     alignas(16) int16_t first[linewise::lanes], last[linewise::lanes];
     const unsigned missed = pieces_of(room, lines, b, first, last) | lines.points[b / linewise::lanes];
-    const unsigned held = lines.count - b < linewise::lanes ? (1u << (lines.count - b)) - 1 : 0xFFu;
-    const unsigned wanted = held & ~missed, large = lines.large[b / linewise::lanes];
+    const unsigned wanted = ~missed & 0xFFu, large = lines.large[b / linewise::lanes];
     for (unsigned left = wanted & large; left != 0; left &= left - 1) {
         const int k = __builtin_ctz(left);  // left != 0
         label_boxed(room, table.segments[lines.first + b + k], {room.piece_start[first[k]], room.piece_start[last[k]]}, open);

@@ -22,6 +22,6 @@ struct LineRoom {
 void find_lines(const SegmentTable& table, int first, LineRoom& lines);
 
 // label_eight gives the open points of table.points on the eight segments
-// of the room from b on (those it holds) their labels, and counts them off
-// `open`. The points' index of x must be found.
+// of the room from b on their labels, and counts them off `open`. The
+// points' index of x must be found.
 void label_eight(SegmentTable& table, const LineRoom& lines, int b, int& open);
