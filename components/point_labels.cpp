@@ -71,11 +71,12 @@ void index_x(PointRoom& room)
     while ((span >> shift) >= pieces)
         ++shift;
     room.shift = static_cast<int16_t>(shift);
-    for (int piece = 0, k = 0; piece <= pieces; ++piece) {
-        while (k < room.count && (room.x[k] - lo) >> shift < piece)
-            ++k;
-        room.piece_start[piece] = static_cast<int16_t>(k);
-    }
+    int piece = 0;
+    for (int k = 0; k < room.count; ++k)
+        for (const int at = (room.x[k] - lo) >> shift; piece <= at; ++piece)
+            room.piece_start[piece] = static_cast<int16_t>(k);
+    for (; piece <= pieces; ++piece)
+        room.piece_start[piece] = room.count;
 }
 
 // keep_open drops the labelled points from the room, once they are half of
