@@ -17,9 +17,9 @@ constexpr int lanes = 8;
 
 uint64_t biased(int16_t v) { return static_cast<uint16_t>(v) ^ 0x8000u; }
 
-// pad fills the room's last group of eight, and the run of sixteen past
-// the last point of the pairs: labelled, and outside every run of x, so
-// never taken.
+// pad fills the room's last group of eight, labelled so never taken, and
+// the pairs of the sixteen past the last point, which a run's last step
+// reads: no point past a run's end is taken.
 void pad(PointRoom& room)
 {
     for (int k = room.count; k % lanes != 0; ++k)
@@ -115,7 +115,7 @@ void label_points(SegmentTable& table, int16_t& labels)
     int open = room.count;
     for (int first = 1; first <= table.segment_count && open > 0; first += LineRoom::size) {
         find_lines(table, first, lines);
-        for (int b = 0; b < lines.count && open > 0; b += 8) {
+        for (int b = 0; b < lines.count && open > 0; b += LineRoom::group) {
             label_eight(table, lines, b, open);
             keep_open(table, open);
         }

@@ -16,7 +16,7 @@
 namespace {
 namespace linewise {
 
-constexpr int lanes = 8;
+constexpr int lanes = LineRoom::group;
 
 __m128i at(const int16_t* v) { return _mm_load_si128(reinterpret_cast<const __m128i*>(v)); }
 

@@ -10,10 +10,11 @@
 // are all found early finds no more lines.
 struct LineRoom {
     static constexpr int size = 64;
+    static constexpr int group = 8;  // segments tested a step
     alignas(16) int16_t left[size], right[size];
     alignas(16) int32_t line[2 * size];  // the factors and c of each, side by side
-    uint8_t points[size / 8];  // bit k of byte b: segment 8 b + k is a point, and tests none
-    uint8_t large[size / 8];   // bit k of byte b: it spans more than 32767 on an axis
+    uint8_t points[size / group];  // bit k of byte b: segment 8 b + k is a point, and tests none
+    uint8_t large[size / group];   // bit k of byte b: it spans more than 32767 on an axis
     int first, count;
 };
 
