@@ -115,8 +115,8 @@ void label_points(SegmentTable& table, int16_t& labels)
     int open = room.count;
     for (int first = 1; first <= table.segment_count && open > 0; first += LineRoom::size) {
         find_lines(table, first, lines);
-        for (int b = 0; b < lines.count && open > 0; b += LineRoom::group) {
-            label_eight(table, lines, b, open);
+        for (int b = 0; b < lines.count && open > 0;) {
+            b = label_lines(table, lines, b, open);
             keep_open(table, open);
         }
     }

@@ -165,6 +165,28 @@ void label_on_line(SegmentTable& table, int i, __m128i line, Run run, int& open)
     }
 }
 
+// label_eight gives the open points on the eight segments of the room
+// from b on their labels, and counts them off `open`.
+void label_eight(SegmentTable& table, const LineRoom& lines, int b, int& open)
+{
+    PointRoom& room = table.points;
+    alignas(16) int16_t first[lanes], last[lanes];
+    const unsigned missed = pieces_of(room, lines, b, first, last) | lines.points[b / lanes];
+    const unsigned wanted = ~missed & 0xFFu, large = lines.large[b / lanes];
+    for (unsigned left = wanted & large; left != 0; left &= left - 1) {
+        const int k = __builtin_ctz(left);  // left != 0
+        label_boxed(room, table.segments[lines.first + b + k], {room.piece_start[first[k]], room.piece_start[last[k]]}, open);
+    }
+    for (unsigned left = wanted & ~large; left != 0; left &= left - 1) {
+        const int k = __builtin_ctz(left);  // left != 0
+        const Run run{room.piece_start[first[k]], room.piece_start[last[k]]};
+        if (run.from < run.end) {
+            const __m128i line = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lines.line + 2 * (b + k)));
+            label_on_line(table, lines.first + b + k, line, run, open);
+        }
+    }
+}
+
 }  // namespace linewise
 }  // namespace
 
@@ -184,23 +206,12 @@ void find_lines(const SegmentTable& table, int first, LineRoom& lines)
     }
 }
 
-void label_eight(SegmentTable& table, const LineRoom& lines, int b, int& open)
+int label_lines(SegmentTable& table, const LineRoom& lines, int b, int& open)
 {
-    using namespace linewise;
-    PointRoom& room = table.points;
-    alignas(16) int16_t first[linewise::lanes], last[linewise::lanes];
-    const unsigned missed = pieces_of(room, lines, b, first, last) | lines.points[b / linewise::lanes];
-    const unsigned wanted = ~missed & 0xFFu, large = lines.large[b / linewise::lanes];
-    for (unsigned left = wanted & large; left != 0; left &= left - 1) {
-        const int k = __builtin_ctz(left);  // left != 0
-        label_boxed(room, table.segments[lines.first + b + k], {room.piece_start[first[k]], room.piece_start[last[k]]}, open);
+    for (; b < lines.count; b += linewise::lanes) {
+        linewise::label_eight(table, lines, b, open);
+        if (2 * open <= table.points.count)
+            return b + linewise::lanes;
     }
-    for (unsigned left = wanted & ~large; left != 0; left &= left - 1) {
-        const int k = __builtin_ctz(left);  // left != 0
-        const Run run{room.piece_start[first[k]], room.piece_start[last[k]]};
-        if (run.from < run.end) {
-            const __m128i line = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lines.line + 2 * (b + k)));
-            label_on_line(table, lines.first + b + k, line, run, open);
-        }
-    }
+    return b;
 }

@@ -22,7 +22,9 @@ struct LineRoom {
 // it holds or are left.
 void find_lines(const SegmentTable& table, int first, LineRoom& lines);
 
-// label_eight gives the open points of table.points on the eight segments
-// of the room from b on their labels, and counts them off `open`. The
-// points' index of x must be found.
-void label_eight(SegmentTable& table, const LineRoom& lines, int b, int& open);
+// label_lines gives the open points of table.points on the segments of
+// the room from b on their labels, eight at a time, and counts them off
+// `open`; it stops after the eight that leave half the points open or
+// fewer, and gives the place where it stopped. The points' index of x must
+// be found.
+int label_lines(SegmentTable& table, const LineRoom& lines, int b, int& open);
