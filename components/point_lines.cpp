@@ -200,8 +200,10 @@ void find_lines(const SegmentTable& table, int first, LineRoom& lines)
         // nothing.
         Segment tail[linewise::lanes] = {};
         const Segment* s = table.segments + first + b;
-        if (lines.count - b < linewise::lanes)
-            s = std::copy(s, s + (lines.count - b), tail) - (lines.count - b);
+        if (lines.count - b < linewise::lanes) {
+            std::copy(s, s + (lines.count - b), tail);
+            s = tail;
+        }
         find_eight(s, lines, b);
     }
 }
