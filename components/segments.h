@@ -97,10 +97,14 @@ struct JoinRoom {
 // PointRoom: the points (segments of zero length) of the table, sorted by x
 // and then y, one array per field, padded to whole groups of eight; each
 // point's label, -1 until it is found on a segment or given a label of its
-// own (point_labels.cpp).
+// own (point_labels.cpp). yx holds each point's y and x side by side, the
+// pairs a line's test multiplies, padded by a run of sixteen beyond the
+// last.
 struct PointRoom {
     static constexpr int size = SegmentBoxes::size;
+    static constexpr int run = 16;
     alignas(16) int16_t x[size], y[size];
+    alignas(16) int16_t yx[2 * (size + run)];
     alignas(16) int16_t label[size];
     int16_t segment[size];
     uint64_t keys[max_segments];
