@@ -108,6 +108,20 @@ void pull(int32_t position);
 void add_shared_point(int32_t last, int32_t gain);
 int64_t shared_at(int32_t position);
 
+// Stones of one interval receive the same offers (nothing within either
+// ends before the other, and they share a run of right ends), so they hold
+// the same best value once each has taken its turn, and any but one of
+// them would only repeat the offers and the tree's line of that one. The
+// one that speaks is the first by position (equal intervals stand
+// together in by_left), at its own turn, when its value is final.
+inline bool first_of_interval(int32_t i)
+{
+    return i == 0 || left_at[i] != left_at[i - 1] || right_at[i] != right_at[i - 1];
+}
+
+// extend_skipping: extend_chains_fast for the skip plan (fast_skips.cpp).
+void extend_skipping(const OfferPlan& plan);
+
 // extend_chains_fast: the extension step over all stones in right-end order.
 void extend_chains_fast();
 

@@ -1,0 +1,118 @@
+// The extension step under the skip plan, one open position at a time.
+//
+// Where the stones lie within one another, the positions that start within
+// h are nearly all closed when h offers: they end no later than h, so their
+// run of right ends came at or before h's. Those still open are the few that
+// start within h and end after it. So the offers walk from one open
+// position to the next, passing over the closed ones by the jumps their own
+// offers found, and each offer asks the shared gain of its position alone.
+// The shared gains are then point additions to a Fenwick tree: a prefix
+// addition per stone into the blocks cost more than the few offers that
+// read them. The rest is the block walk's step: the same running maximum
+// for the stones ending before h starts, the same pulls.
+#include <algorithm>
+#include <cfloat>
+#include <cstdint>
+
+#include "fast_tables.h"
+
+namespace fast {
+
+namespace {
+
+// Named apart: the one-file builds join this file to the block walk's.
+namespace skipping {
+
+double running_best[max_stones + 1];  // greatest best value of by_right 1..f
+
+// skip_to[p] is a position such that every one between p and it ends no
+// later than p (p + 1 until p offers: a stone's run of equal left ends
+// stands by descending right end). A position that ends no later than h was
+// closed at its run of right ends, at or before h's, so the jumps of the
+// positions passed are jumps over closed positions for h too.
+int32_t skip_to[max_stones];
+
+// next_open: the first position from `first` on that ends after `right`,
+// or one at or past `end` where none below it does. Every position passed
+// ends no later than `right`, so it may become a jump of its own.
+int32_t next_open(int32_t first, int32_t right, int32_t end)
+{
+    while (first < end && right_at[first] <= right)
+        first = skip_to[first];
+    return first;
+}
+
+// offer_open: the offers of the stone at `position` to the open positions
+// after its run of left ends and before `end`, all of which start within it
+// when no radius is negative: its best value less the position's shared
+// gain, its open value (a pulled position's is closed, and the offer sinks)
+// and a quarter of the overlap squared, the square of half of it. Its first
+// open position is its own jump.
+void offer_open(int32_t position, int32_t end, bool shared)
+{
+    int32_t right = right_at[position];
+    int32_t i = next_open(left_run_end[position] + 1, right, end);
+    skip_to[position] = i;
+    const double best = best_at[position], half_right = right * 0.5;
+    for (; i < end; i = next_open(i + 1, right, end)) {
+        double half_overlap = half_right - half_left_at[i];
+        double from = best - static_cast<double>(shared ? shared_at(i) : 0);
+        best_at[i] = std::max(from + open_at[i] + half_overlap * half_overlap, best_at[i]);
+    }
+}
+
+// close_run: the run of right ends from by_right[f] closes its stones and
+// adds their gains to the shared gains of the positions up to the end of
+// each one's run of left ends.
+void close_run(int32_t f, bool shared)
+{
+    int32_t n = stone_count, right = right_in_order[f - 1];
+    for (int32_t g = f; g <= n && right_in_order[g - 1] == right; ++g) {
+        int32_t position = position_of[by_right[g]];
+        close_offers(position);
+        if (shared)
+            add_shared_point(left_run_end[position], gain_at[position]);
+    }
+}
+
+// offer_apart gives the stone at `position`, by_right[f], the greatest
+// offer of the stones ending before it starts: they all come before it.
+void offer_apart(int32_t f, int32_t position)
+{
+    int32_t before = ended_before[position];
+    double& held = best_at[position];
+    if (before > 0)
+        held = std::max(held, running_best[before] + base_at[position]);
+    running_best[f] = std::max(running_best[f - 1], held);
+}
+
+}  // namespace skipping
+
+}  // namespace
+
+void extend_skipping(const OfferPlan& plan)
+{
+    int32_t n = stone_count;
+    clear_shared_gains(plan.pulls);
+    for (int32_t i = 0; i < n; ++i)
+        skipping::skip_to[i] = i + 1;
+    skipping::running_best[0] = -DBL_MAX;
+    int32_t entered = 1;  // the chains before by_right[entered] are in the tree
+    for (int32_t f = 1; f <= n; ++f) {
+        int32_t position = position_of[by_right[f]];
+        if (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]) {
+            skipping::close_run(f, plan.shared);
+            for (; plan.pulls && entered < f; ++entered)
+                if (first_of_interval(position_of[by_right[entered]]))
+                    insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
+        }
+        if (pulled_at[position])
+            pull(position);
+        skipping::offer_apart(f, position);
+        if (first_of_interval(position))
+            skipping::offer_open(position, std::min(started_by[position], plan.offered_end), plan.shared);
+    }
+    store_shared_gains();
+}
+
+}  // namespace fast
