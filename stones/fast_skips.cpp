@@ -5,11 +5,23 @@
 // run of right ends came at or before h's. Those still open are the few that
 // start within h and end after it. So the offers walk from one open
 // position to the next, passing over the closed ones by the jumps their own
-// offers found, and each offer asks the shared gain of its position alone.
-// The shared gains are then point additions to a Fenwick tree: a prefix
-// addition per stone into the blocks cost more than the few offers that
-// read them. The rest is the block walk's step: the same running maximum
-// for the stones ending before h starts, the same pulls.
+// offers found.
+//
+// The walk also gives each offer its shared gain, with no table of them
+// kept. The shared gain of an offer from h to position o is the gain of
+// the stones starting no earlier than o and ending no later than h. Of the
+// stones within h, those starting after h's left end and before o are
+// exactly the positions the walk passed on its way to o, less the open
+// ones it met (they end after h); and o is the first of its run of left
+// ends among the positions that end no later than h, as a run stands by
+// descending right end. So the shared gain is h's inside gain, less the
+// stones of h's run from h on (they start on h's left end, within h), less
+// the positions from h's run's end to o, plus the open ones among them: in
+// prefix sums of the gains by position, inside(h) + before[h] - before[o]
+// plus the open gains met. All of it is exact in 64 bits.
+//
+// The rest is the block walk's step: the same running maximum for the
+// stones ending before h starts, the same pulls.
 #include <algorithm>
 #include <cfloat>
 #include <cstdint>
@@ -42,36 +54,29 @@ int32_t next_open(int32_t first, int32_t right, int32_t end)
     return first;
 }
 
+// gains_before[p]: the gains of the positions before p.
+int64_t gains_before[max_stones + 1];
+
 // offer_open: the offers of the stone at `position` to the open positions
 // after its run of left ends and before `end`, all of which start within it
 // when no radius is negative: its best value less the position's shared
 // gain, its open value (a pulled position's is closed, and the offer sinks)
 // and a quarter of the overlap squared, the square of half of it. Its first
 // open position is its own jump.
-void offer_open(int32_t position, int32_t end, bool shared)
+void offer_open(int32_t position, int32_t end)
 {
     int32_t right = right_at[position];
     int32_t i = next_open(left_run_end[position] + 1, right, end);
     skip_to[position] = i;
+    if (i >= end)
+        return;
     const double best = best_at[position], half_right = right * 0.5;
+    int64_t held = int64_t{inside_gain[by_left[position + 1]]} + gains_before[position];  // shared gain + before[o]
     for (; i < end; i = next_open(i + 1, right, end)) {
         double half_overlap = half_right - half_left_at[i];
-        double from = best - static_cast<double>(shared ? shared_at(i) : 0);
+        double from = best - static_cast<double>(held - gains_before[i]);
         best_at[i] = std::max(from + open_at[i] + half_overlap * half_overlap, best_at[i]);
-    }
-}
-
-// close_run: the run of right ends from by_right[f] closes its stones and
-// adds their gains to the shared gains of the positions up to the end of
-// each one's run of left ends.
-void close_run(int32_t f, bool shared)
-{
-    int32_t n = stone_count, right = right_in_order[f - 1];
-    for (int32_t g = f; g <= n && right_in_order[g - 1] == right; ++g) {
-        int32_t position = position_of[by_right[g]];
-        close_offers(position);
-        if (shared)
-            add_shared_point(left_run_end[position], gain_at[position]);
+        held += gain_at[i];
     }
 }
 
@@ -94,23 +99,23 @@ void extend_skipping(const OfferPlan& plan)
 {
     int32_t n = stone_count;
     clear_shared_gains(plan.pulls);
-    for (int32_t i = 0; i < n; ++i)
+    for (int32_t i = 0; i < n; ++i) {
         skipping::skip_to[i] = i + 1;
+        skipping::gains_before[i + 1] = skipping::gains_before[i] + gain_at[i];
+    }
     skipping::running_best[0] = -DBL_MAX;
     int32_t entered = 1;  // the chains before by_right[entered] are in the tree
     for (int32_t f = 1; f <= n; ++f) {
         int32_t position = position_of[by_right[f]];
-        if (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]) {
-            skipping::close_run(f, plan.shared);
-            for (; plan.pulls && entered < f; ++entered)
+        if (plan.pulls && (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]))
+            for (; entered < f; ++entered)
                 if (first_of_interval(position_of[by_right[entered]]))
                     insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
-        }
         if (pulled_at[position])
             pull(position);
         skipping::offer_apart(f, position);
         if (first_of_interval(position))
-            skipping::offer_open(position, std::min(started_by[position], plan.offered_end), plan.shared);
+            skipping::offer_open(position, std::min(started_by[position], plan.offered_end));
     }
     store_shared_gains();
 }

@@ -367,23 +367,26 @@ TEST(FastPath, MatchesStepsOnDeepNesting)
 }
 
 // Stones within one another hundreds deep, with a staircase of stones
-// that each overlap the ones before them and hold none: the staircase
-// takes its offers from the tree of chains while the nest offers one by
-// one, passing over the stones within. The staircase starts within the
-// nest's larger stones, at its right edge or past it, so that the nest's
-// offers meet pulled stones, end before them or never reach them; some
-// steps end with a nest stone or with the step before.
+// that each overlap the ones before them: the staircase takes its offers
+// from the tree of chains while the nest offers one by one, passing over
+// the stones within. The staircase starts within the nest's larger
+// stones, at its right edge or past it, so that the nest's offers meet
+// pulled stones, end before them or never reach them; some steps end with
+// the step before, and some hold a stone of their own, so that they take
+// their offers one by one among the pulled ones.
 TEST(FastPath, MatchesStepsWhereNestedStonesMeetPulledOnes)
 {
     struct Case {
         const char* name;
-        int32_t deep, stairs, first_left, same_right;  // one step in same_right ends with the one before
+        int32_t deep, stairs, first_left;
+        int32_t same_right, holding;  // one step in same_right ends with the one before, one in holding holds a stone
     };
     const Case cases[] = {
-        {"within the nest", 600, 400, 500, 0},
-        {"within, ends shared", 650, 350, 200, 4},
-        {"at the nest's edge", 600, 400, 1810, 0},
-        {"past the nest", 700, 300, 5000, 3},
+        {"within the nest", 600, 400, 500, 0, 0},
+        {"within, ends shared", 650, 350, 200, 4, 0},
+        {"within, some steps holding", 560, 400, 300, 0, 10},
+        {"at the nest's edge", 600, 400, 1810, 0, 0},
+        {"past the nest", 700, 300, 5000, 3, 0},
     };
     std::mt19937 rng(71);
     for (const Case& c : cases) {
@@ -393,10 +396,13 @@ TEST(FastPath, MatchesStepsWhereNestedStonesMeetPulledOnes)
             for (int32_t i = 0; i < c.deep; ++i)
                 input.push_back({draw(rng, -1, 1), 3 * (c.deep - i) + 10, draw(rng, -1000, 1000000)});
             for (int32_t i = 0; i < c.stairs; ++i) {
-                StoneInput s{c.first_left + 1000 + 2 * i + draw(rng, 0, 1), 1000, draw(rng, -1000, 1000000)};
+                StoneInput s{c.first_left + 1000 + 3 * i + draw(rng, 0, 1), 1000, draw(rng, -1000, 1000000)};
                 if (c.same_right > 0 && i > 0 && draw(rng, 1, c.same_right) == 1)
                     s.radius = 999, s.centre = input.back().centre + 1;  // the step before's right end
                 input.push_back(s);
+                bool room = input.size() + static_cast<size_t>(c.stairs - i) <= max_stones;
+                if (c.holding > 0 && room && draw(rng, 1, c.holding) == 1)
+                    input.push_back({s.centre - 1, 999, draw(rng, -1000, 1000000)});  // within this step alone
             }
             std::shuffle(input.begin(), input.end(), rng);
             expect_same(input, rng, round + c.deep % 3);
