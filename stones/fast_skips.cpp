@@ -54,15 +54,19 @@ int32_t next_open(int32_t first, int32_t right, int32_t end)
     return first;
 }
 
-// gains_before[p]: the gains of the positions before p.
+// gains_before[p]: the gains of the positions before p; with_before[p]:
+// the open value of p plus gains_before[p], exact (integers below 2^42),
+// or closed.
 int64_t gains_before[max_stones + 1];
+alignas(16) double with_before[max_stones];
 
 // offer_open: the offers of the stone at `position` to the open positions
 // after its run of left ends and before `end`, all of which start within it
 // when no radius is negative: its best value less the position's shared
 // gain, its open value (a pulled position's is closed, and the offer sinks)
-// and a quarter of the overlap squared, the square of half of it. Its first
-// open position is its own jump.
+// and a quarter of the overlap squared, the square of half of it. `from`
+// is the best value less the shared gain and gains_before of the position
+// next offered to. Its first open position is its own jump.
 void offer_open(int32_t position, int32_t end)
 {
     int32_t right = right_at[position];
@@ -70,14 +74,14 @@ void offer_open(int32_t position, int32_t end)
     skip_to[position] = i;
     if (i >= end)
         return;
-    const double best = best_at[position], half_right = right * 0.5;
-    int64_t held = int64_t{inside_gain[by_left[position + 1]]} + gains_before[position];  // shared gain + before[o]
-    for (; i < end; i = next_open(i + 1, right, end)) {
+    const double half_right = right * 0.5;
+    double from = best_at[position] - static_cast<double>(int64_t{inside_gain[by_left[position + 1]]} + gains_before[position]);
+    do {
         double half_overlap = half_right - half_left_at[i];
-        double from = best - static_cast<double>(held - gains_before[i]);
-        best_at[i] = std::max(from + open_at[i] + half_overlap * half_overlap, best_at[i]);
-        held += gain_at[i];
-    }
+        best_at[i] = std::max(from + with_before[i] + half_overlap * half_overlap, best_at[i]);
+        from -= gain_at[i];
+        i = next_open(i + 1, right, end);
+    } while (i < end);
 }
 
 // offer_apart gives the stone at `position`, by_right[f], the greatest
@@ -101,6 +105,7 @@ void extend_skipping(const OfferPlan& plan)
     clear_shared_gains(plan.pulls);
     for (int32_t i = 0; i < n; ++i) {
         skipping::skip_to[i] = i + 1;
+        skipping::with_before[i] = open_at[i] + static_cast<double>(skipping::gains_before[i]);
         skipping::gains_before[i + 1] = skipping::gains_before[i] + gain_at[i];
     }
     skipping::running_best[0] = -DBL_MAX;
