@@ -27,9 +27,9 @@
 
 namespace fast {
 
-namespace {
+double running_best[max_stones + 1];
 
-double running_best[max_stones + 1];  // greatest best value of by_right 1..f
+namespace {
 
 // offer_pairs offers h's chain to positions first..end - 1 (from an even
 // one; the lanes outside fail the tests) whose left end lies in (left,
@@ -231,17 +231,21 @@ void start_run(int32_t f, const OfferPlan& plan)
 // h's offers one by one; the first of the rest moves on as right ends grow.
 void extend_chains_fast()
 {
-    int32_t n = stone_count;
-    bool apart_by_maximum = no_negative_radius;
-    OfferPlan plan = choose_pulls(apart_by_maximum);
+    OfferPlan plan = choose_pulls(no_negative_radius);
     if (plan.skips)
         return extend_skipping(plan);
     clear_shared_gains(plan.pulls);
+    running_best[0] = -DBL_MAX;
+    extend_by_blocks(1, 1, plan);
+}
+
+void extend_by_blocks(int32_t from, int32_t entered, const OfferPlan& plan)
+{
+    int32_t n = stone_count;
+    bool apart_by_maximum = no_negative_radius;
     for (int32_t k = 0; k <= block_count; ++k)
         next_live[k] = k;
-    running_best[0] = -DBL_MAX;
-    int32_t entered = 1;       // the chains before by_right[entered] are in the tree
-    for (int32_t f = 1; f <= n; ++f) {
+    for (int32_t f = from; f <= n; ++f) {
         int32_t h = by_right[f];
         if (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]) {
             start_run(f, plan);

@@ -35,8 +35,6 @@ namespace {
 // Named apart: the one-file builds join this file to the block walk's.
 namespace skipping {
 
-double running_best[max_stones + 1];  // greatest best value of by_right 1..f
-
 // skip_to[p] is a position such that every one between p and it ends no
 // later than p (p + 1 until p offers: a stone's run of equal left ends
 // stands by descending right end). A position that ends no later than h was
@@ -60,6 +58,11 @@ int32_t next_open(int32_t first, int32_t right, int32_t end)
 int64_t gains_before[max_stones + 1];
 alignas(16) double with_before[max_stones];
 
+// An offer of the walk costs some times what one two at a time to a block
+// does; where they grow many (stones crossing hundreds of others), the rest
+// of the stones offer by blocks.
+constexpr int32_t offers_per_stone = 32, probed_stones = 64;
+
 // offer_open: the offers of the stone at `position` to the open positions
 // after its run of left ends and before `end`, all of which start within it
 // when no radius is negative: its best value less the position's shared
@@ -67,32 +70,80 @@ alignas(16) double with_before[max_stones];
 // and a quarter of the overlap squared, the square of half of it. `from`
 // is the best value less the shared gain and gains_before of the position
 // next offered to. Its first open position is its own jump.
-void offer_open(int32_t position, int32_t end)
+template <bool counts>
+[[gnu::always_inline]] inline int32_t offer_open(int32_t position, int32_t end)
 {
     int32_t right = right_at[position];
     int32_t i = next_open(left_run_end[position] + 1, right, end);
     skip_to[position] = i;
     if (i >= end)
-        return;
+        return 0;
     const double half_right = right * 0.5;
     double from = best_at[position] - static_cast<double>(int64_t{inside_gain[by_left[position + 1]]} + gains_before[position]);
+    int32_t offers = 0;
     do {
         double half_overlap = half_right - half_left_at[i];
         best_at[i] = std::max(from + with_before[i] + half_overlap * half_overlap, best_at[i]);
         from -= gain_at[i];
+        offers += counts;
         i = next_open(i + 1, right, end);
     } while (i < end);
+    return offers;
+}
+
+// hand_over: the block walk from the run of right ends from by_right[f] on,
+// the runs before it closed, with the state it takes up: each open position's shared
+// gain, the gain of the stones closed that start no earlier than it (a
+// prefix addition up to each one's run of left ends), kept in open_at
+// alone, as no block part was added.
+[[gnu::noinline]] void hand_over(int32_t f, int32_t entered, const OfferPlan& plan)
+{
+    int32_t n = stone_count;
+    static int64_t ending_at[max_stones];  // gains added up to each position
+    std::fill(ending_at, ending_at + n, 0);
+    for (int32_t g = 1; g < f; ++g) {
+        int32_t position = position_of[by_right[g]];
+        ending_at[left_run_end[position]] += gain_at[position];
+    }
+    int64_t shared = 0;
+    for (int32_t i = n - 1; i >= 0; --i) {
+        shared += ending_at[i];
+        if (right_at[i] < right_in_order[f - 1])
+            close_offers(i);
+        else if (!pulled_at[i])
+            open_at[i] = base_at[i] - static_cast<double>(shared);
+    }
+    extend_by_blocks(f, entered, {plan.pulls, plan.shared, false, false, false, plan.offered_end});
 }
 
 // offer_apart gives the stone at `position`, by_right[f], the greatest
 // offer of the stones ending before it starts: they all come before it.
-void offer_apart(int32_t f, int32_t position)
+[[gnu::always_inline]] inline void offer_apart(int32_t f, int32_t position)
 {
     int32_t before = ended_before[position];
     double& held = best_at[position];
     if (before > 0)
         held = std::max(held, running_best[before] + base_at[position]);
     running_best[f] = std::max(running_best[f - 1], held);
+}
+
+// take_turn: the stone by_right[f] takes its offers and makes its own,
+// after the chains before its run entered the tree; the offers it made
+// where they are counted.
+template <bool counts>
+[[gnu::always_inline]] inline int32_t take_turn(int32_t f, int32_t& entered, const OfferPlan& plan)
+{
+    int32_t position = position_of[by_right[f]];
+    if (plan.pulls && (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]))
+        for (; entered < f; ++entered)
+            if (first_of_interval(position_of[by_right[entered]]))
+                insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
+    if (pulled_at[position])
+        pull(position);
+    offer_apart(f, position);
+    if (!first_of_interval(position))
+        return 0;
+    return offer_open<counts>(position, std::min(started_by[position], plan.offered_end));
 }
 
 }  // namespace skipping
@@ -108,19 +159,17 @@ void extend_skipping(const OfferPlan& plan)
         skipping::with_before[i] = open_at[i] + static_cast<double>(skipping::gains_before[i]);
         skipping::gains_before[i + 1] = skipping::gains_before[i] + gain_at[i];
     }
-    skipping::running_best[0] = -DBL_MAX;
-    int32_t entered = 1;  // the chains before by_right[entered] are in the tree
-    for (int32_t f = 1; f <= n; ++f) {
-        int32_t position = position_of[by_right[f]];
-        if (plan.pulls && (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]))
-            for (; entered < f; ++entered)
-                if (first_of_interval(position_of[by_right[entered]]))
-                    insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
-        if (pulled_at[position])
-            pull(position);
-        skipping::offer_apart(f, position);
-        if (first_of_interval(position))
-            skipping::offer_open(position, std::min(started_by[position], plan.offered_end));
+    running_best[0] = -DBL_MAX;
+    // The first of the stones show whether the walk suits the table.
+    int32_t entered = 1, f = 1, probed = std::min(n, skipping::probed_stones);  // the chains before by_right[entered] are in the tree
+    int64_t offers = 0;
+    for (; f <= probed; ++f)
+        offers += skipping::take_turn<true>(f, entered, plan);
+    bool many = offers > int64_t{skipping::offers_per_stone} * probed;
+    for (; f <= n; ++f) {
+        if (many && right_in_order[f - 2] != right_in_order[f - 1])
+            return skipping::hand_over(f, entered, plan);
+        skipping::take_turn<false>(f, entered, plan);
     }
     store_shared_gains();
 }

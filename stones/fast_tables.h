@@ -119,7 +119,16 @@ inline bool first_of_interval(int32_t i)
     return i == 0 || left_at[i] != left_at[i - 1] || right_at[i] != right_at[i - 1];
 }
 
-// extend_skipping: extend_chains_fast for the skip plan (fast_skips.cpp).
+// running_best[f]: the greatest best value of by_right 1..f, once each
+// has taken its turn; running_best[0] is below every value.
+extern double running_best[max_stones + 1];
+
+// extend_by_blocks: the extension step from by_right[from] on, the stones
+// offering to blocks of positions, the chains before by_right[entered] in
+// the tree; the shared gains of the runs before `from` are kept in open_at
+// alone. extend_skipping: the same for the skip plan, which may hand the
+// rest of the stones to extend_by_blocks (fast_skips.cpp).
+void extend_by_blocks(int32_t from, int32_t entered, const OfferPlan& plan);
 void extend_skipping(const OfferPlan& plan);
 
 // extend_chains_fast: the extension step over all stones in right-end order.

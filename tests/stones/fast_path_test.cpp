@@ -410,6 +410,44 @@ TEST(FastPath, MatchesStepsWhereNestedStonesMeetPulledOnes)
     }
 }
 
+// A staircase of stones each crossing hundreds of the others, none of them
+// pulled, as a point within the first ones holds them: the first stones
+// make so many offers one by one that the rest offer by blocks, from the
+// shared gains of the stones before them. Points among the steps give
+// those shared gains, some steps end with the one before (the change comes
+// at a run of right ends) and steps past the point pull their offers.
+TEST(FastPath, MatchesStepsWhereStonesCrossHundredsOfOthers)
+{
+    struct Case {
+        const char* name;
+        int32_t stairs, step, radius, points, same_right;  // one step in same_right ends with the one before
+    };
+    const Case cases[] = {
+        {"all holding the point", 999, 10, 4500, 0, 0},
+        {"points among them", 900, 10, 4500, 99, 0},
+        {"ends shared", 950, 10, 4000, 49, 3},
+        {"some pulling", 800, 10, 2000, 40, 0},
+        {"a few hundred", 300, 3, 400, 30, 4},
+    };
+    std::mt19937 rng(73);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 2 && !HasFailure(); ++round) {
+            std::vector<StoneInput> input{{c.radius - 10, 0, draw(rng, -1000, 1000000)}};  // within the first steps
+            for (int32_t i = 0; i < c.stairs; ++i) {
+                StoneInput s{c.step * i + draw(rng, 0, 1), c.radius, draw(rng, -1000, 1000000)};
+                if (c.same_right > 0 && i > 0 && draw(rng, 1, c.same_right) == 1)
+                    s.radius = input.back().radius - 1, s.centre = input.back().centre + 1;
+                input.push_back(s);
+            }
+            for (int32_t i = 0; i < c.points; ++i)
+                input.push_back({draw(rng, 0, c.step * c.stairs), draw(rng, 0, 2), draw(rng, -1000, 1000000)});
+            std::shuffle(input.begin(), input.end(), rng);
+            expect_same(input, rng, round + c.points % 3);
+        }
+    }
+}
+
 // generated: the stones the task's own generator writes for SHAPE.
 std::vector<StoneInput> generated(const std::string& shape, int seed, int n)
 {
