@@ -86,9 +86,9 @@ void store_shared_gains();
 // place of the blocks' parts. scanned (sparse only): the stones starting
 // within each stone are so few that an offer's shared gain is a scan of
 // them, and no tree is kept. offered_end: 1 + the last position offered
-// to one by one. skips: the stones overlap hundreds of others on the
-// average, as where they lie within one another, and an offer passes over
-// the positions that were closed by ending no later than the offering stone.
+// to one by one. skips: no radius is negative, and the offers walk the
+// open positions alone, passing over those closed by ending no later than
+// the offering stone (fast_skips.cpp).
 struct OfferPlan {
     bool pulls, shared, sparse, scanned, skips;
     int32_t offered_end;
