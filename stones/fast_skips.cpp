@@ -1,24 +1,25 @@
 // The extension step under the skip plan, one open position at a time.
 //
-// Where the stones lie within one another, the positions that start within
-// h are nearly all closed when h offers: they end no later than h, so their
-// run of right ends came at or before h's. Those still open are the few that
-// start within h and end after it. So the offers walk from one open
-// position to the next, passing over the closed ones by the jumps their own
-// offers found.
+// When h offers, the positions that start within it are closed where they
+// end no later than h (their run of right ends came at or before h's), and
+// open where they end after it. On most tables few are open: where the
+// stones lie within one another nearly none, elsewhere those that cross h.
+// So the offers walk from one open position to the next, passing over the
+// closed ones by the jumps their own offers found.
 //
 // The walk also gives each offer its shared gain, with no table of them
-// kept. The shared gain of an offer from h to position o is the gain of
-// the stones starting no earlier than o and ending no later than h. Of the
-// stones within h, those starting after h's left end and before o are
-// exactly the positions the walk passed on its way to o, less the open
-// ones it met (they end after h); and o is the first of its run of left
-// ends among the positions that end no later than h, as a run stands by
-// descending right end. So the shared gain is h's inside gain, less the
-// stones of h's run from h on (they start on h's left end, within h), less
-// the positions from h's run's end to o, plus the open ones among them: in
-// prefix sums of the gains by position, inside(h) + before[h] - before[o]
-// plus the open gains met. All of it is exact in 64 bits.
+// kept. The shared gain of an offer from h to position o is the gain of the
+// stones that start no earlier than o and end no later than h; with no
+// negative radius they lie within h. So it is the gain of the stones within
+// h that start after h's left end (h's inside gain less the stones of h's
+// run from h on, which start on that left end and end no later than h),
+// less those that start before o. These are the positions from the end of
+// h's run to o less the open ones the walk met: every position between is
+// closed, passed by a jump or a test, or open and met, as are those of o's
+// own run before it (a run stands by descending right end, so they end
+// after o does). In prefix sums of the gains by position, the shared gain
+// is inside(h) + before[h] - before[o] plus the gains of the open positions
+// met; all of it exact in 64 bits.
 //
 // The rest is the block walk's step: the same running maximum for the
 // stones ending before h starts, the same pulls.
@@ -58,9 +59,10 @@ int32_t next_open(int32_t first, int32_t right, int32_t end)
 int64_t gains_before[max_stones + 1];
 alignas(16) double with_before[max_stones];
 
-// An offer of the walk costs some times what one two at a time to a block
-// does; where they grow many (stones crossing hundreds of others), the rest
-// of the stones offer by blocks.
+// An offer of the walk costs about twice what one to a block does, two at
+// a time, though the walk keeps no shared gains; where the first stones
+// make some dozens each (stones crossing hundreds of others), the rest of
+// the stones offer by blocks.
 constexpr int32_t offers_per_stone = 32, probed_stones = 64;
 
 // offer_open: the offers of the stone at `position` to the open positions
@@ -79,7 +81,8 @@ template <bool counts>
     if (i >= end)
         return 0;
     const double half_right = right * 0.5;
-    double from = best_at[position] - static_cast<double>(int64_t{inside_gain[by_left[position + 1]]} + gains_before[position]);
+    int64_t inside = inside_gain[by_left[position + 1]];
+    double from = best_at[position] - static_cast<double>(inside + gains_before[position]);
     int32_t offers = 0;
     do {
         double half_overlap = half_right - half_left_at[i];
@@ -92,10 +95,10 @@ template <bool counts>
 }
 
 // hand_over: the block walk from the run of right ends from by_right[f] on,
-// the runs before it closed, with the state it takes up: each open position's shared
-// gain, the gain of the stones closed that start no earlier than it (a
-// prefix addition up to each one's run of left ends), kept in open_at
-// alone, as no block part was added.
+// the runs before it closed, with the state it takes up: each open
+// position's shared gain, the gain of the stones closed that start no
+// earlier than it (a prefix addition up to each one's run of left ends),
+// kept in open_at alone, as no block part was added.
 [[gnu::noinline]] void hand_over(int32_t f, int32_t entered, const OfferPlan& plan)
 {
     int32_t n = stone_count;
@@ -160,9 +163,9 @@ void extend_skipping(const OfferPlan& plan)
         skipping::gains_before[i + 1] = skipping::gains_before[i] + gain_at[i];
     }
     running_best[0] = -DBL_MAX;
-    // The first of the stones show whether the walk suits the table.
-    int32_t entered = 1, f = 1, probed = std::min(n, skipping::probed_stones);  // the chains before by_right[entered] are in the tree
-    int64_t offers = 0;
+    int32_t entered = 1;  // the chains before by_right[entered] are in the tree
+    int32_t f = 1, probed = std::min(n, skipping::probed_stones);
+    int64_t offers = 0;  // the first stones' show whether the walk suits the table
     for (; f <= probed; ++f)
         offers += skipping::take_turn<true>(f, entered, plan);
     bool many = offers > int64_t{skipping::offers_per_stone} * probed;
