@@ -59,6 +59,14 @@ int32_t next_open(int32_t first, int32_t right, int32_t end)
 int64_t gains_before[max_stones + 1];
 alignas(16) double with_before[max_stones];
 
+// Stones of one interval stand together and take the same offers: the
+// walk offers to the first of them alone, passes the rest with their gains
+// (interval_end, interval_gain, kept for the first), and each of the rest
+// takes the first one's value at its own turn (interval_first), when the
+// offers from the runs before it are all made.
+int32_t interval_end[max_stones], interval_first[max_stones];
+double interval_gain[max_stones];
+
 // An offer of the walk costs about twice what one to a block does, two at
 // a time, though the walk keeps no shared gains; where the first stones
 // make some dozens each (stones crossing hundreds of others), the rest of
@@ -87,9 +95,9 @@ template <bool counts>
     do {
         double half_overlap = half_right - half_left_at[i];
         best_at[i] = std::max(from + with_before[i] + half_overlap * half_overlap, best_at[i]);
-        from -= gain_at[i];
+        from -= interval_gain[i];
         offers += counts;
-        i = next_open(i + 1, right, end);
+        i = next_open(interval_end[i], right, end);
     } while (i < end);
     return offers;
 }
@@ -116,6 +124,8 @@ template <bool counts>
         else if (!pulled_at[i])
             open_at[i] = base_at[i] - static_cast<double>(shared);
     }
+    for (int32_t i = 0; i < n; ++i)
+        best_at[i] = best_at[interval_first[i]];  // the runs before f took their turns, and have theirs
     extend_by_blocks(f, entered, {plan.pulls, plan.shared, false, false, false, plan.offered_end});
 }
 
@@ -136,7 +146,8 @@ template <bool counts>
 template <bool counts>
 [[gnu::always_inline]] inline int32_t take_turn(int32_t f, int32_t& entered, const OfferPlan& plan)
 {
-    int32_t position = position_of[by_right[f]];
+    int32_t position = position_of[by_right[f]], first = interval_first[position];
+    best_at[position] = best_at[first];
     if (plan.pulls && (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]))
         for (; entered < f; ++entered)
             if (first_of_interval(position_of[by_right[entered]]))
@@ -144,7 +155,7 @@ template <bool counts>
     if (pulled_at[position])
         pull(position);
     offer_apart(f, position);
-    if (!first_of_interval(position))
+    if (first != position)
         return 0;
     return offer_open<counts>(position, std::min(started_by[position], plan.offered_end));
 }
@@ -157,11 +168,20 @@ void extend_skipping(const OfferPlan& plan)
 {
     int32_t n = stone_count;
     clear_shared_gains(plan.pulls);
+    int32_t first = 0;  // of the interval at i
+    double gains = 0;   // of the interval so far, exact
     for (int32_t i = 0; i < n; ++i) {
         skipping::skip_to[i] = i + 1;
         skipping::with_before[i] = open_at[i] + static_cast<double>(skipping::gains_before[i]);
         skipping::gains_before[i + 1] = skipping::gains_before[i] + gain_at[i];
+        if (first_of_interval(i)) {  // the interval before ends
+            skipping::interval_end[first] = i, skipping::interval_gain[first] = gains;
+            first = i, gains = 0;
+        }
+        skipping::interval_first[i] = first;
+        gains += gain_at[i];
     }
+    skipping::interval_end[first] = n, skipping::interval_gain[first] = gains;
     running_best[0] = -DBL_MAX;
     int32_t entered = 1;  // the chains before by_right[entered] are in the tree
     int32_t f = 1, probed = std::min(n, skipping::probed_stones);
