@@ -63,7 +63,8 @@ alignas(16) double with_before[max_stones];
 // walk offers to the first of them alone, passes the rest with their gains
 // (interval_end, interval_gain, kept for the first), and each of the rest
 // takes the first one's value at its own turn (interval_first), when the
-// offers from the runs before it are all made.
+// offers from the runs before it are all made. Where no two stones share
+// an interval (`twins` false) the tables are not kept.
 int32_t interval_end[max_stones], interval_first[max_stones];
 double interval_gain[max_stones];
 
@@ -80,7 +81,7 @@ constexpr int32_t offers_per_stone = 32, probed_stones = 64;
 // and a quarter of the overlap squared, the square of half of it. `from`
 // is the best value less the shared gain and gains_before of the position
 // next offered to. Its first open position is its own jump.
-template <bool counts>
+template <bool counts, bool twins>
 [[gnu::always_inline]] inline int32_t offer_open(int32_t position, int32_t end)
 {
     int32_t right = right_at[position];
@@ -95,9 +96,9 @@ template <bool counts>
     do {
         double half_overlap = half_right - half_left_at[i];
         best_at[i] = std::max(from + with_before[i] + half_overlap * half_overlap, best_at[i]);
-        from -= interval_gain[i];
+        from -= twins ? interval_gain[i] : gain_at[i];
         offers += counts;
-        i = next_open(interval_end[i], right, end);
+        i = next_open(twins ? interval_end[i] : i + 1, right, end);
     } while (i < end);
     return offers;
 }
@@ -107,7 +108,7 @@ template <bool counts>
 // position's shared gain, the gain of the stones closed that start no
 // earlier than it (a prefix addition up to each one's run of left ends),
 // kept in open_at alone, as no block part was added.
-[[gnu::noinline]] void hand_over(int32_t f, int32_t entered, const OfferPlan& plan)
+[[gnu::noinline]] void hand_over(int32_t f, int32_t entered, const OfferPlan& plan, bool twins)
 {
     int32_t n = stone_count;
     static int64_t ending_at[max_stones];  // gains added up to each position
@@ -124,7 +125,7 @@ template <bool counts>
         else if (!pulled_at[i])
             open_at[i] = base_at[i] - static_cast<double>(shared);
     }
-    for (int32_t i = 0; i < n; ++i)
+    for (int32_t i = 0; twins && i < n; ++i)
         best_at[i] = best_at[interval_first[i]];  // the runs before f took their turns, and have theirs
     extend_by_blocks(f, entered, {plan.pulls, plan.shared, false, false, false, plan.offered_end});
 }
@@ -143,11 +144,12 @@ template <bool counts>
 // take_turn: the stone by_right[f] takes its offers and makes its own,
 // after the chains before its run entered the tree; the offers it made
 // where they are counted.
-template <bool counts>
+template <bool counts, bool twins>
 [[gnu::always_inline]] inline int32_t take_turn(int32_t f, int32_t& entered, const OfferPlan& plan)
 {
-    int32_t position = position_of[by_right[f]], first = interval_first[position];
-    best_at[position] = best_at[first];
+    int32_t position = position_of[by_right[f]], first = twins ? interval_first[position] : position;
+    if (twins)
+        best_at[position] = best_at[first];
     if (plan.pulls && (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]))
         for (; entered < f; ++entered)
             if (first_of_interval(position_of[by_right[entered]]))
@@ -157,7 +159,47 @@ template <bool counts>
     offer_apart(f, position);
     if (first != position)
         return 0;
-    return offer_open<counts>(position, std::min(started_by[position], plan.offered_end));
+    return offer_open<counts, twins>(position, std::min(started_by[position], plan.offered_end));
+}
+
+// take_turns: every stone's turn, the first ones counting their offers.
+template <bool twins>
+void take_turns(const OfferPlan& plan)
+{
+    int32_t n = stone_count;
+    int32_t entered = 1;  // the chains before by_right[entered] are in the tree
+    int32_t f = 1, probed = std::min(n, probed_stones);
+    int64_t offers = 0;  // the first stones' show whether the walk suits the table
+    for (; f <= probed; ++f)
+        offers += take_turn<true, twins>(f, entered, plan);
+    bool many = offers > int64_t{offers_per_stone} * probed;
+    for (; f <= n; ++f) {
+        if (many && right_in_order[f - 2] != right_in_order[f - 1])
+            return hand_over(f, entered, plan, twins);
+        take_turn<false, twins>(f, entered, plan);
+    }
+    store_shared_gains();
+}
+
+// keep_intervals: the intervals' tables; false where no two stones share one.
+bool keep_intervals(int32_t n)
+{
+    int32_t twin = 1;
+    while (twin < n && first_of_interval(twin))
+        ++twin;
+    bool twins = twin < n;
+    int32_t first = 0;  // of the interval at i
+    double gains = 0;   // of the interval so far, exact
+    for (int32_t i = 0; twins && i < n; ++i) {
+        if (first_of_interval(i)) {  // the interval before ends
+            interval_end[first] = i, interval_gain[first] = gains;
+            first = i, gains = 0;
+        }
+        interval_first[i] = first;
+        gains += gain_at[i];
+    }
+    interval_end[first] = n, interval_gain[first] = gains;
+    return twins;
 }
 
 }  // namespace skipping
@@ -168,33 +210,16 @@ void extend_skipping(const OfferPlan& plan)
 {
     int32_t n = stone_count;
     clear_shared_gains(plan.pulls);
-    int32_t first = 0;  // of the interval at i
-    double gains = 0;   // of the interval so far, exact
     for (int32_t i = 0; i < n; ++i) {
         skipping::skip_to[i] = i + 1;
         skipping::with_before[i] = open_at[i] + static_cast<double>(skipping::gains_before[i]);
         skipping::gains_before[i + 1] = skipping::gains_before[i] + gain_at[i];
-        if (first_of_interval(i)) {  // the interval before ends
-            skipping::interval_end[first] = i, skipping::interval_gain[first] = gains;
-            first = i, gains = 0;
-        }
-        skipping::interval_first[i] = first;
-        gains += gain_at[i];
     }
-    skipping::interval_end[first] = n, skipping::interval_gain[first] = gains;
     running_best[0] = -DBL_MAX;
-    int32_t entered = 1;  // the chains before by_right[entered] are in the tree
-    int32_t f = 1, probed = std::min(n, skipping::probed_stones);
-    int64_t offers = 0;  // the first stones' show whether the walk suits the table
-    for (; f <= probed; ++f)
-        offers += skipping::take_turn<true>(f, entered, plan);
-    bool many = offers > int64_t{skipping::offers_per_stone} * probed;
-    for (; f <= n; ++f) {
-        if (many && right_in_order[f - 2] != right_in_order[f - 1])
-            return skipping::hand_over(f, entered, plan);
-        skipping::take_turn<false>(f, entered, plan);
-    }
-    store_shared_gains();
+    if (skipping::keep_intervals(n))
+        skipping::take_turns<true>(plan);
+    else
+        skipping::take_turns<false>(plan);
 }
 
 }  // namespace fast
