@@ -27,20 +27,9 @@
 
 namespace fast {
 
+double running_best[max_stones + 1];
+
 namespace {
-
-double running_best[max_stones + 1];  // greatest best value of by_right 1..f
-
-// Stones of one interval receive the same offers (nothing within either
-// ends before the other, and they share a run of right ends), so they hold
-// the same best value once each has taken its turn, and any but one of
-// them would only repeat the offers and the tree's line of that one. The
-// one that speaks is the first by position (equal intervals stand
-// together in by_left), at its own turn, when its value is final.
-bool first_of_interval(int32_t i)
-{
-    return i == 0 || left_at[i] != left_at[i - 1] || right_at[i] != right_at[i - 1];
-}
 
 // offer_pairs offers h's chain to positions first..end - 1 (from an even
 // one; the lanes outside fail the tests) whose left end lies in (left,
@@ -155,31 +144,6 @@ int32_t live_from(int32_t k)
     return root;
 }
 
-// With plan.skips, an offer from h passes over the positions after its run
-// of left ends that end no later than h: they were closed when their run of
-// right ends came, at or before h's, so an offer to them changes nothing.
-// On nested tables those are the stones within h, which fill most of the
-// blocks its offers reach. skip_to[p] is a position such that every one
-// between p and it ends no later than p (p + 1 until p offers: a stone's
-// run of equal left ends stands by descending right end), so the stones
-// within h are passed by the jumps their own offers found.
-int32_t skip_to[max_stones];
-
-[[gnu::noinline]] int32_t first_open_after(int32_t position, int32_t end)
-{
-    int32_t first = left_run_end[position] + 1, right = right_at[position];
-    while (first < end && right_at[first] <= right)
-        first = skip_to[first];
-    skip_to[position] = first;
-    return first;
-}
-
-// first_offered: the first position the stone at `position` offers to.
-int32_t first_offered(int32_t position, int32_t end, const OfferPlan& plan)
-{
-    return plan.skips ? first_open_after(position, end) : left_run_end[position] + 1;
-}
-
 // offer_from offers h's chain to positions from `first` up to `end` (some
 // position lies between), block by block, dropping each block that ends
 // nowhere past h (its stones are all closed, so offers to it change
@@ -235,7 +199,7 @@ void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const Offe
 void offer_within_reach(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     end = std::min(end, plan.offered_end);
-    int32_t first = first_offered(position_of[h], end, plan);
+    int32_t first = left_run_end[position_of[h]] + 1;
     if (first < end)
         offer_from(h, first, end, limit, plan);
 }
@@ -267,17 +231,21 @@ void start_run(int32_t f, const OfferPlan& plan)
 // h's offers one by one; the first of the rest moves on as right ends grow.
 void extend_chains_fast()
 {
+    OfferPlan plan = choose_pulls(no_negative_radius);
+    if (plan.skips)
+        return extend_skipping(plan);
+    clear_shared_gains(plan.pulls);
+    running_best[0] = -DBL_MAX;
+    extend_by_blocks(1, 1, plan);
+}
+
+void extend_by_blocks(int32_t from, int32_t entered, const OfferPlan& plan)
+{
     int32_t n = stone_count;
     bool apart_by_maximum = no_negative_radius;
-    OfferPlan plan = choose_pulls(apart_by_maximum);
-    clear_shared_gains(plan.pulls);
-    for (int32_t i = 0; plan.skips && i < n; ++i)
-        skip_to[i] = i + 1;
     for (int32_t k = 0; k <= block_count; ++k)
         next_live[k] = k;
-    running_best[0] = -DBL_MAX;
-    int32_t entered = 1;       // the chains before by_right[entered] are in the tree
-    for (int32_t f = 1; f <= n; ++f) {
+    for (int32_t f = from; f <= n; ++f) {
         int32_t h = by_right[f];
         if (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]) {
             start_run(f, plan);

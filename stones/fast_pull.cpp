@@ -185,7 +185,11 @@ OfferPlan choose_pulls(bool no_negative_radius)
         scans += within * within;
     }
     bool scanned = sparse && scans * 4 < 50 * int64_t{n};
-    return {pulls, shared, sparse, scanned, offers > 128 * int64_t{n}, offered_end};
+    // The walk over the open positions costs less than the blocks' offers
+    // wherever no radius is negative, from stones within hundreds of others
+    // to few offers, as it keeps no shared gains; where it would make too
+    // many offers one by one, it hands the rest to the blocks itself.
+    return {pulls, shared, sparse, scanned, true, offered_end};
 }
 
 // insert_line: the stone at `position` into the tree over positions 0..N-1,

@@ -86,9 +86,9 @@ void store_shared_gains();
 // place of the blocks' parts. scanned (sparse only): the stones starting
 // within each stone are so few that an offer's shared gain is a scan of
 // them, and no tree is kept. offered_end: 1 + the last position offered
-// to one by one. skips: the stones overlap hundreds of others on the
-// average, as where they lie within one another, and an offer passes over
-// the positions that were closed by ending no later than the offering stone.
+// to one by one. skips: no radius is negative, and the offers walk the
+// open positions alone, passing over those closed by ending no later than
+// the offering stone (fast_skips.cpp).
 struct OfferPlan {
     bool pulls, shared, sparse, scanned, skips;
     int32_t offered_end;
@@ -107,6 +107,29 @@ void pull(int32_t position);
 // and the shared gain at a position (fast_shared.cpp).
 void add_shared_point(int32_t last, int32_t gain);
 int64_t shared_at(int32_t position);
+
+// Stones of one interval receive the same offers (nothing within either
+// ends before the other, and they share a run of right ends), so they hold
+// the same best value once each has taken its turn, and any but one of
+// them would only repeat the offers and the tree's line of that one. The
+// one that speaks is the first by position (equal intervals stand
+// together in by_left), at its own turn, when its value is final.
+inline bool first_of_interval(int32_t i)
+{
+    return i == 0 || left_at[i] != left_at[i - 1] || right_at[i] != right_at[i - 1];
+}
+
+// running_best[f]: the greatest best value of by_right 1..f, once each
+// has taken its turn; running_best[0] is below every value.
+extern double running_best[max_stones + 1];
+
+// extend_by_blocks: the extension step from by_right[from] on, the stones
+// offering to blocks of positions, the chains before by_right[entered] in
+// the tree; the shared gains of the runs before `from` are kept in open_at
+// alone. extend_skipping: the same for the skip plan, which may hand the
+// rest of the stones to extend_by_blocks (fast_skips.cpp).
+void extend_by_blocks(int32_t from, int32_t entered, const OfferPlan& plan);
+void extend_skipping(const OfferPlan& plan);
 
 // extend_chains_fast: the extension step over all stones in right-end order.
 void extend_chains_fast();

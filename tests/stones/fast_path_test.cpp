@@ -366,6 +366,88 @@ TEST(FastPath, MatchesStepsOnDeepNesting)
         }
 }
 
+// Stones within one another hundreds deep, with a staircase of stones
+// that each overlap the ones before them: the staircase takes its offers
+// from the tree of chains while the nest offers one by one, passing over
+// the stones within. The staircase starts within the nest's larger
+// stones, at its right edge or past it, so that the nest's offers meet
+// pulled stones, end before them or never reach them; some steps end with
+// the step before, and some hold a stone of their own, so that they take
+// their offers one by one among the pulled ones.
+TEST(FastPath, MatchesStepsWhereNestedStonesMeetPulledOnes)
+{
+    struct Case {
+        const char* name;
+        int32_t deep, stairs, first_left;
+        int32_t same_right, holding;  // one step in same_right ends with the one before, one in holding holds a stone
+    };
+    const Case cases[] = {
+        {"within the nest", 600, 400, 500, 0, 0},
+        {"within, ends shared", 650, 350, 200, 4, 0},
+        {"within, some steps holding", 560, 400, 300, 0, 10},
+        {"at the nest's edge", 600, 400, 1810, 0, 0},
+        {"past the nest", 700, 300, 5000, 3, 0},
+    };
+    std::mt19937 rng(71);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 2 && !HasFailure(); ++round) {
+            std::vector<StoneInput> input;
+            for (int32_t i = 0; i < c.deep; ++i)
+                input.push_back({draw(rng, -1, 1), 3 * (c.deep - i) + 10, draw(rng, -1000, 1000000)});
+            for (int32_t i = 0; i < c.stairs; ++i) {
+                StoneInput s{c.first_left + 1000 + 3 * i + draw(rng, 0, 1), 1000, draw(rng, -1000, 1000000)};
+                if (c.same_right > 0 && i > 0 && draw(rng, 1, c.same_right) == 1)
+                    s.radius = 999, s.centre = input.back().centre + 1;  // the step before's right end
+                input.push_back(s);
+                bool room = input.size() + static_cast<size_t>(c.stairs - i) <= max_stones;
+                if (c.holding > 0 && room && draw(rng, 1, c.holding) == 1)
+                    input.push_back({s.centre - 1, 999, draw(rng, -1000, 1000000)});  // within this step alone
+            }
+            std::shuffle(input.begin(), input.end(), rng);
+            expect_same(input, rng, round + c.deep % 3);
+        }
+    }
+}
+
+// A staircase of stones each crossing hundreds of the others, none of them
+// pulled, as a point within the first ones holds them: the first stones
+// make so many offers one by one that the rest offer by blocks, from the
+// shared gains of the stones before them. Points among the steps give
+// those shared gains, some steps end with the one before (the change comes
+// at a run of right ends) and steps past the point pull their offers.
+TEST(FastPath, MatchesStepsWhereStonesCrossHundredsOfOthers)
+{
+    struct Case {
+        const char* name;
+        int32_t stairs, step, radius, points, same_right;  // one step in same_right ends with the one before
+    };
+    const Case cases[] = {
+        {"all holding the point", 999, 10, 4500, 0, 0},
+        {"points among them", 900, 10, 4500, 99, 0},
+        {"ends shared", 950, 10, 4000, 49, 3},
+        {"some pulling", 800, 10, 2000, 40, 0},
+        {"a few hundred", 300, 3, 400, 30, 4},
+    };
+    std::mt19937 rng(73);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 2 && !HasFailure(); ++round) {
+            std::vector<StoneInput> input{{c.radius - 10, 0, draw(rng, -1000, 1000000)}};  // within the first steps
+            for (int32_t i = 0; i < c.stairs; ++i) {
+                StoneInput s{c.step * i + draw(rng, 0, 1), c.radius, draw(rng, -1000, 1000000)};
+                if (c.same_right > 0 && i > 0 && draw(rng, 1, c.same_right) == 1)
+                    s.radius = input.back().radius - 1, s.centre = input.back().centre + 1;
+                input.push_back(s);
+            }
+            for (int32_t i = 0; i < c.points; ++i)
+                input.push_back({draw(rng, 0, c.step * c.stairs), draw(rng, 0, 2), draw(rng, -1000, 1000000)});
+            std::shuffle(input.begin(), input.end(), rng);
+            expect_same(input, rng, round + c.points % 3);
+        }
+    }
+}
+
 // generated: the stones the task's own generator writes for SHAPE.
 std::vector<StoneInput> generated(const std::string& shape, int seed, int n)
 {
