@@ -190,6 +190,8 @@ void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const Offe
 {
     const Stone& s = stones[h];
     double best = best_at[position_of[h]];
+    if (limit == s.right_end && !plan.sparse)
+        return offer_within_blocks(first, end, started_by[position_of[h]], best, s.right_end);
     int32_t k = static_cast<int32_t>(static_cast<uint32_t>(first) / block_size);
     if (static_cast<uint32_t>(end - 1) / block_size == static_cast<uint32_t>(k)) {  // one block: no walk
 
@@ -270,7 +272,8 @@ void extend_chains_fast()
     int32_t n = stone_count;
     bool apart_by_maximum = no_negative_radius;
     OfferPlan plan = choose_pulls(apart_by_maximum);
-    clear_shared_gains(plan.pulls);
+    clear_shared_gains(plan.pulls, !apart_by_maximum);
+    clear_within_bounds();
     for (int32_t i = 0; plan.skips && i < n; ++i)
         skip_to[i] = i + 1;
     for (int32_t k = 0; k <= block_count; ++k)

@@ -26,6 +26,7 @@ namespace {
 // block k's part is the sum of the entries above k. Both take a few steps
 // where rewriting every block of the prefix took up to a block count.
 int64_t block_tree[block_count + 1];
+bool tree_kept;  // only block_shared reads it, and only where a radius is negative
 
 }  // namespace
 
@@ -40,8 +41,9 @@ int64_t point_total;
 
 }  // namespace
 
-void clear_shared_gains(bool pulls)
+void clear_shared_gains(bool pulls, bool tree)
 {
+    tree_kept = tree;
     int32_t n = stone_count;
     std::copy(base_at, base_at + n, open_at);
     std::fill(open_at + n, open_at + padded_stones, closed);
@@ -61,9 +63,11 @@ void add_shared_prefix(int32_t last, int32_t gain)
 {
     int32_t whole = static_cast<int32_t>(static_cast<uint32_t>(last + 1) / block_size);  // last >= 0
     block_entry[whole] += gain;
-    for (int32_t k = whole; k > 0; k -= k & -k)
+    for (int32_t k = whole; tree_kept && k > 0; k -= k & -k)
         block_tree[k] += gain;
     int32_t i = whole * block_size;  // even, so the pairs are aligned
+    if (i <= last)
+        raise_within_bound(whole, gain);
     const __m128d gains = _mm_set1_pd(gain);
     for (; i < last; i += 2)
         _mm_store_pd(open_at + i, _mm_sub_pd(_mm_load_pd(open_at + i), gains));

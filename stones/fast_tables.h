@@ -64,8 +64,9 @@ bool fill_inside_gains();
 // the shared gains as prefix additions over positions 0..last, the part of
 // them kept for all of block k, and the final table, made afresh
 // (fast_shared.cpp). clear_shared_gains opens every stone not pulled;
-// close_offers closes the stone at a position.
-void clear_shared_gains(bool pulls);
+// close_offers closes the stone at a position. block_shared is there
+// only when clear_shared_gains was told `tree`.
+void clear_shared_gains(bool pulls, bool tree);
 inline void close_offers(int32_t position) { open_at[position] = closed; }
 void add_shared_prefix(int32_t last, int32_t gain);
 int64_t block_shared(int32_t k);
@@ -107,6 +108,22 @@ void pull(int32_t position);
 // and the shared gain at a position (fast_shared.cpp).
 void add_shared_point(int32_t last, int32_t gain);
 int64_t shared_at(int32_t position);
+
+// offer_within_blocks: h's chain (its best value and right end) offered to
+// positions first..end - 1, which all start within h and end after it;
+// reach is the first position that starts past h's right end (end or past)
+// when no radius is negative and the shared parts are kept per block
+// (fast_within.cpp); clear_within_bounds readies it for a new table.
+// block_slack[k] bounds open_at less best_at over block k's positions; a
+// negative gain taken from open_at there raises it by as much.
+void clear_within_bounds();
+void offer_within_blocks(int32_t first, int32_t end, int32_t reach, double best, int32_t right);
+alignas(16) extern double block_slack[block_count];
+inline void raise_within_bound(int32_t k, int32_t gain)
+{
+    if (gain < 0)
+        block_slack[k] -= gain;
+}
 
 // extend_chains_fast: the extension step over all stones in right-end order.
 void extend_chains_fast();

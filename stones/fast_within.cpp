@@ -1,0 +1,147 @@
+// The offers one by one from a stone h to the stones that start within it
+// (after its left end, at most at its right end) and end after it, when no
+// radius is negative, block by block.
+//
+// The shared part of a block. A gain is added to the positions 0..last of
+// a stone e once e's right end is reached; the positions of last's own
+// block take it in open_at, every block below in block_entry[(last + 1) /
+// block_size]. Every stone reached by h's turn ends no later than h, so it
+// starts before `reach`, the first position past h's right end: no entry
+// above reach's block holds anything yet, and block k's part is the sum of
+// the entries from k + 1 up to it. Walking the range's blocks downwards
+// sums them as it goes, with no tree to ask.
+//
+// Blocks passed by a bound. The offer to position i is
+//     from + open_at[i] + (right / 2 - left_at[i] / 2)^2
+// with `from` h's best value less the block's part; the overlap is largest
+// at the first position of the range, as left ends ascend. slack[k] is at
+// least open_at[i] - best_at[i] for every position i of block k: best_at
+// only rises, and open_at falls as stones close and as gains are added,
+// but for a negative gain, which raises the bound by as much. When from + overlap^2 + slack[k] <= 0, no
+// offer to the block exceeds what its position holds, and the steps,
+// which keep the held value on a tie, change nothing there. Every term is
+// exact (fast_path.h), and so is the test: a difference of two values is a
+// multiple of 0.25 below 2^48. A closed position's difference rounds to
+// the sinking value, which passes the test as its offers fail.
+#include <emmintrin.h>
+
+#include <algorithm>
+
+#include "fast_tables.h"
+
+namespace fast {
+
+alignas(16) double block_slack[block_count];
+
+namespace {
+
+// offer_whole_block: the offers to every position of block k, two at a
+// time, keeping the block's fresh slack, the greatest open value less held
+// value once the offers are taken.
+[[gnu::always_inline]] inline void offer_whole_block(int32_t k, __m128d froms, __m128d half_rights)
+{
+    __m128d slack = _mm_set1_pd(closed);
+    const int32_t start = k * block_size;
+#pragma GCC unroll 8
+    for (int32_t j = 0; j < block_size; j += 2) {
+        int32_t i = start + j;
+        __m128d half_overlap = _mm_sub_pd(half_rights, _mm_load_pd(half_left_at + i));
+        __m128d open = _mm_load_pd(open_at + i);
+        __m128d offer = _mm_add_pd(_mm_add_pd(froms, open), _mm_mul_pd(half_overlap, half_overlap));
+        __m128d held = _mm_max_pd(offer, _mm_load_pd(best_at + i));
+        _mm_store_pd(best_at + i, held);
+        slack = _mm_max_pd(slack, _mm_sub_pd(open, held));
+    }
+    _mm_storel_pd(block_slack + k, _mm_max_pd(slack, _mm_unpackhi_pd(slack, slack)));
+}
+
+// offer_part_of_block: the offers to positions lo..hi - 1 of one block;
+// the other positions keep their slack, so the block's stays as it was.
+[[gnu::always_inline]] inline void offer_part_of_block(int32_t lo, int32_t hi, double from, double half_right)
+{
+    auto offer_one = [&](int32_t i) {
+        double half_overlap = half_right - half_left_at[i];
+        best_at[i] = std::max(from + open_at[i] + half_overlap * half_overlap, best_at[i]);
+    };
+    if (lo % 2 != 0)
+        offer_one(lo++);
+    if (lo < hi && (hi - lo) % 2 != 0)
+        offer_one(--hi);
+    const __m128d half_rights = _mm_set1_pd(half_right), froms = _mm_set1_pd(from);
+    for (int32_t i = lo; i < hi; i += 2) {
+        __m128d half_overlap = _mm_sub_pd(half_rights, _mm_load_pd(half_left_at + i));
+        __m128d offer = _mm_add_pd(_mm_add_pd(froms, _mm_load_pd(open_at + i)), _mm_mul_pd(half_overlap, half_overlap));
+        _mm_store_pd(best_at + i, _mm_max_pd(offer, _mm_load_pd(best_at + i)));
+    }
+}
+
+// offer_block: the offers to positions lo..hi - 1 of block k, unless the
+// block's bound shows that none of them exceeds what is held.
+[[gnu::always_inline]] inline void offer_block(int32_t k, int32_t lo, int32_t hi, double from, double half_right)
+{
+    double half_overlap = half_right - half_left_at[lo];
+    if (from + half_overlap * half_overlap + block_slack[k] <= 0)
+        return;
+    if (hi - lo == block_size)
+        offer_whole_block(k, _mm_set1_pd(from), _mm_set1_pd(half_right));
+    else
+        offer_part_of_block(lo, hi, from, half_right);
+}
+
+// The stones offer in ascending order of right end, so a block that ends
+// nowhere past one of them ends nowhere past any later one: it is passed
+// for good. below[k + 1] leads to the last block from k down not yet
+// passed (-1 past the first), its paths cut short as they are walked.
+int32_t below[block_count + 1];
+
+int32_t open_block_down_from(int32_t k)
+{
+    int32_t root = k + 1;
+    while (below[root] != root)
+        root = below[root];
+    for (int32_t j = k + 1; below[j] != root;) {
+        int32_t next = below[j];
+        below[j] = root;
+        j = next;
+    }
+    return root - 1;
+}
+
+}  // namespace
+
+void clear_within_bounds()
+{
+    // Each position starts open at its value alone or closed: 0 bounds both.
+    std::fill(block_slack, block_slack + block_count, 0.0);
+    for (int32_t j = 0; j <= block_count; ++j)
+        below[j] = j;
+}
+
+void offer_within_blocks(int32_t first, int32_t end, int32_t reach, double best, int32_t right)
+{
+    const double half_right = right * 0.5;
+    int32_t k_first = static_cast<int32_t>(static_cast<uint32_t>(first) / block_size);
+    int32_t k = static_cast<int32_t>(static_cast<uint32_t>(end - 1) / block_size);
+    int64_t part = 0;  // block k's
+    for (int32_t w = static_cast<int32_t>(static_cast<uint32_t>(reach) / block_size); w > k; --w)
+        part += block_entry[w];
+    if (k_first == k) {  // one block: no walk
+        if (block_max_right[k] > right)
+            offer_block(k, first, end, best - static_cast<double>(part), half_right);
+        return;
+    }
+    for (;;) {
+        if (block_max_right[k] <= right)
+            below[k + 1] = k;  // for good: later stones end no earlier
+        else
+            offer_block(k, std::max(first, k * block_size), std::min(end, (k + 1) * block_size),
+                        best - static_cast<double>(part), half_right);
+        int32_t next = below[k] == k ? k - 1 : open_block_down_from(k - 1);
+        if (next < k_first)
+            return;
+        for (; k > next; --k)
+            part += block_entry[k];
+    }
+}
+
+}  // namespace fast
