@@ -14,15 +14,19 @@
 // Blocks passed by a bound. The offer to position i is
 //     from + open_at[i] + (right / 2 - left_at[i] / 2)^2
 // with `from` h's best value less the block's part; the overlap is largest
-// at the first position of the range, as left ends ascend. slack[k] is at
-// least open_at[i] - best_at[i] for every position i of block k: best_at
-// only rises, and open_at falls as stones close and as gains are added,
-// but for a negative gain, which raises the bound by as much. When from + overlap^2 + slack[k] <= 0, no
-// offer to the block exceeds what its position holds, and the steps,
-// which keep the held value on a tie, change nothing there. Every term is
-// exact (fast_path.h), and so is the test: a difference of two values is a
-// multiple of 0.25 below 2^48. A closed position's difference rounds to
-// the sinking value, which passes the test as its offers fail.
+// at the first position of the range, as left ends ascend, and least at
+// the last. block_slack[k] is at least open_at[i] - best_at[i] for every
+// position i of block k: best_at only rises, and open_at falls as stones
+// close and as gains are added, but for a negative gain, which raises the
+// bound by as much. Once every position of a block has taken an offer,
+// best_at[i] is at least that offer, so open_at[i] - best_at[i] is at most
+// -(from + overlap^2) with the block's least overlap. When from +
+// overlap^2 + block_slack[k] <= 0 with the range's largest overlap, no
+// offer to the block exceeds what its position holds, and the steps, which
+// keep the held value on a tie, change nothing there. Every term is exact
+// (fast_path.h), and so is the test: a difference of two values is a
+// multiple of 0.25 below 2^48. A closed position's offer sinks whatever
+// the bound says.
 #include <emmintrin.h>
 
 #include <algorithm>
@@ -36,23 +40,20 @@ alignas(16) double block_slack[block_count];
 namespace {
 
 // offer_whole_block: the offers to every position of block k, two at a
-// time, keeping the block's fresh slack, the greatest open value less held
-// value once the offers are taken.
-[[gnu::always_inline]] inline void offer_whole_block(int32_t k, __m128d froms, __m128d half_rights)
+// time, and the bound they leave.
+[[gnu::always_inline]] inline void offer_whole_block(int32_t k, double from, double half_right)
 {
-    __m128d slack = _mm_set1_pd(closed);
     const int32_t start = k * block_size;
+    const __m128d froms = _mm_set1_pd(from), half_rights = _mm_set1_pd(half_right);
 #pragma GCC unroll 8
     for (int32_t j = 0; j < block_size; j += 2) {
         int32_t i = start + j;
         __m128d half_overlap = _mm_sub_pd(half_rights, _mm_load_pd(half_left_at + i));
-        __m128d open = _mm_load_pd(open_at + i);
-        __m128d offer = _mm_add_pd(_mm_add_pd(froms, open), _mm_mul_pd(half_overlap, half_overlap));
-        __m128d held = _mm_max_pd(offer, _mm_load_pd(best_at + i));
-        _mm_store_pd(best_at + i, held);
-        slack = _mm_max_pd(slack, _mm_sub_pd(open, held));
+        __m128d offer = _mm_add_pd(_mm_add_pd(froms, _mm_load_pd(open_at + i)), _mm_mul_pd(half_overlap, half_overlap));
+        _mm_store_pd(best_at + i, _mm_max_pd(offer, _mm_load_pd(best_at + i)));
     }
-    _mm_storel_pd(block_slack + k, _mm_max_pd(slack, _mm_unpackhi_pd(slack, slack)));
+    double least = half_right - half_left_at[start + block_size - 1];
+    block_slack[k] = std::min(block_slack[k], -(from + least * least));
 }
 
 // offer_part_of_block: the offers to positions lo..hi - 1 of one block;
@@ -83,7 +84,7 @@ namespace {
     if (from + half_overlap * half_overlap + block_slack[k] <= 0)
         return;
     if (hi - lo == block_size)
-        offer_whole_block(k, _mm_set1_pd(from), _mm_set1_pd(half_right));
+        offer_whole_block(k, from, half_right);
     else
         offer_part_of_block(lo, hi, from, half_right);
 }
