@@ -366,6 +366,43 @@ TEST(FastPath, MatchesStepsOnDeepNesting)
         }
 }
 
+// Crowds of stones each overlapping dozens of others, with small stones
+// held within them: every stone offers one by one to those that start
+// within it, and most of those offers fall short of what is held, so
+// whole blocks are passed by their bound. Gains of one value, of two, or
+// negative where held (shared gains that raise what an open stone is
+// offered), and ends of either parity, so that offers tie with the held
+// value or pass it by a quarter.
+TEST(FastPath, MatchesStepsWhereOffersFallShortOfWhatIsHeld)
+{
+    struct Case {
+        const char* name;
+        int32_t held_gain_lo, held_gain_hi, gain_lo, gain_hi;  // small stones', the others'
+        int32_t one_in;                                          // one stone in this many is small
+    };
+    const Case cases[] = {
+        {"negative gains held", -1000, -1, 0, 1000, 3},
+        {"one gain", 5, 5, 5, 5, 4},
+        {"two gains", 0, 1, 0, 1, 5},
+        {"wide gains", -1000000, 1000000, -1000000, 1000000, 3},
+        {"nothing small", 0, 0, -50, 200, 1000000},
+    };
+    std::mt19937 rng(71);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t n : {max_stones, 700, 90}) {
+            std::vector<StoneInput> input;
+            for (int32_t i = 0; i < n; ++i) {
+                bool small = draw(rng, 1, c.one_in) == 1;
+                int32_t centre = draw(rng, 0, 20 * n), radius = small ? draw(rng, 0, 6) : draw(rng, 150, 400);
+                input.push_back({centre, radius, small ? draw(rng, c.held_gain_lo, c.held_gain_hi)
+                                                       : draw(rng, c.gain_lo, c.gain_hi)});
+            }
+            expect_same(input, rng, n % 3);
+        }
+    }
+}
+
 // generated: the stones the task's own generator writes for SHAPE.
 std::vector<StoneInput> generated(const std::string& shape, int seed, int n)
 {
@@ -408,6 +445,9 @@ TEST(FastPath, MatchesStepsOnWorkedTables)
         {{0, 5, 9}, {3, 2, 4}, {6, 3, 5}},             // a stone within the first, ending with it
         {{0, 4, 3}, {2, 2, 7}, {3, 1, 2}, {5, 3, 6}},  // three ending together, each within the one before
         {{0, 4, 3}, {2, 2, 7}, {2, 2, 1}, {5, 3, 6}},  // and two of them one interval
+        // a radius below 0 elsewhere, and stones ending at the top: every
+        // left end lies at or below the right end of the one that offers
+        {{INT_MAX - 10, 10, 5}, {INT_MAX - 12, 3, 4}, {INT_MAX - 4, 4, 7}, {INT_MAX - 9, 1, -2}, {0, -1, 3}},
     };
     std::mt19937 rng(19);
     for (const auto& table : tables)
