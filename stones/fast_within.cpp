@@ -118,31 +118,47 @@ void clear_within_bounds()
         below[j] = j;
 }
 
+// The range's first and last blocks may be taken in part; those between
+// are whole, with the largest overlap at their first position.
 void offer_within_blocks(int32_t first, int32_t end, int32_t reach, double best, int32_t right)
 {
     const double half_right = right * 0.5;
     int32_t k_first = static_cast<int32_t>(static_cast<uint32_t>(first) / block_size);
     int32_t k = static_cast<int32_t>(static_cast<uint32_t>(end - 1) / block_size);
-    int64_t part = 0;  // block k's
+    double from = best;  // less block k's part
     for (int32_t w = static_cast<int32_t>(static_cast<uint32_t>(reach) / block_size); w > k; --w)
-        part += block_entry[w];
+        from -= static_cast<double>(block_entry[w]);
     if (k_first == k) {  // one block: no walk
         if (block_max_right[k] > right)
-            offer_block(k, first, end, best - static_cast<double>(part), half_right);
+            offer_block(k, first, end, from, half_right);
         return;
     }
+    if (block_max_right[k] > right)
+        offer_block(k, k * block_size, end, from, half_right);
+    else
+        below[k + 1] = k;  // for good: later stones end no earlier
     for (;;) {
-        if (block_max_right[k] <= right)
-            below[k + 1] = k;  // for good: later stones end no earlier
-        else
-            offer_block(k, std::max(first, k * block_size), std::min(end, (k + 1) * block_size),
-                        best - static_cast<double>(part), half_right);
-        int32_t next = below[k] == k ? k - 1 : open_block_down_from(k - 1);
-        if (next < k_first)
-            return;
-        for (; k > next; --k)
-            part += block_entry[k];
+        if (below[k] == k) {  // the block below is open
+            from -= static_cast<double>(block_entry[k--]);
+        } else {
+            int32_t next = std::max(open_block_down_from(k - 1), k_first);
+            int64_t passed = 0;
+            for (; k > next; --k)
+                passed += block_entry[k];
+            from -= static_cast<double>(passed);
+        }
+        if (k == k_first)
+            break;
+        if (block_max_right[k] <= right) {
+            below[k + 1] = k;
+            continue;
+        }
+        double half_overlap = half_right - half_left_at[k * block_size];
+        if (from + half_overlap * half_overlap + block_slack[k] > 0)
+            offer_whole_block(k, from, half_right);
     }
+    if (block_max_right[k_first] > right)
+        offer_block(k_first, first, (k_first + 1) * block_size, from, half_right);
 }
 
 }  // namespace fast
