@@ -157,7 +157,7 @@ int32_t first_offered(int32_t position, int32_t end, const OfferPlan& plan)
 // ends nowhere past h (its stones are all closed, so offers to it change
 // nothing): one at a time in the sparse plan, else two at a time, where a
 // radius is negative.
-void offer_walking(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
+[[gnu::noinline]] void offer_walking(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     const Stone& s = stones[h];
     double best = best_at[position_of[h]];
@@ -208,7 +208,7 @@ void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const Offe
 // offer_within_reach: offer_from up to `end`, or to the last position
 // offered to one by one, where any lies in reach: where every stone is
 // pulled, none does.
-void offer_within_reach(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
+[[gnu::always_inline]] inline void offer_within_reach(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     end = std::min(end, plan.offered_end);
     int32_t first = first_offered(position_of[h], end, plan);

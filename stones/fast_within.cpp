@@ -43,16 +43,17 @@ namespace {
 // time, and the bound they leave.
 [[gnu::always_inline]] inline void offer_whole_block(int32_t k, double from, double half_right)
 {
-    const int32_t start = k * block_size;
+    const double* half_left = half_left_at + k * block_size;
+    const double* open = open_at + k * block_size;
+    double* held = best_at + k * block_size;
     const __m128d froms = _mm_set1_pd(from), half_rights = _mm_set1_pd(half_right);
 #pragma GCC unroll 8
     for (int32_t j = 0; j < block_size; j += 2) {
-        int32_t i = start + j;
-        __m128d half_overlap = _mm_sub_pd(half_rights, _mm_load_pd(half_left_at + i));
-        __m128d offer = _mm_add_pd(_mm_add_pd(froms, _mm_load_pd(open_at + i)), _mm_mul_pd(half_overlap, half_overlap));
-        _mm_store_pd(best_at + i, _mm_max_pd(offer, _mm_load_pd(best_at + i)));
+        __m128d half_overlap = _mm_sub_pd(half_rights, _mm_load_pd(half_left + j));
+        __m128d offer = _mm_add_pd(_mm_add_pd(froms, _mm_load_pd(open + j)), _mm_mul_pd(half_overlap, half_overlap));
+        _mm_store_pd(held + j, _mm_max_pd(offer, _mm_load_pd(held + j)));
     }
-    double least = half_right - half_left_at[start + block_size - 1];
+    double least = half_right - half_left[block_size - 1];
     block_slack[k] = std::min(block_slack[k], -(from + least * least));
 }
 
