@@ -197,7 +197,7 @@ int32_t first_offered(int32_t position, int32_t end, const OfferPlan& plan)
 // offer_from offers h's chain to positions from `first` up to `end`. With
 // a limit of h's right end, `end` is at most the first position that
 // starts past it, and every position offered to starts within h.
-void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
+[[gnu::always_inline]] inline void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     int32_t position = position_of[h];
     if (limit == stones[h].right_end && !plan.sparse)
