@@ -222,19 +222,25 @@ int32_t first_offered(int32_t position, int32_t end, const OfferPlan& plan)
 void start_run(int32_t f, const OfferPlan& plan)
 {
     int32_t n = stone_count;
-    bool adds = plan.shared && !plan.scanned;
-    if (!adds && (f == n || right_in_order[f] != right_in_order[f - 1])) {  // a run of one
-        close_offers(position_of[by_right[f]]);
+    bool adds = plan.shared && !plan.scanned, by_blocks = plan.shared && !plan.sparse;
+    if (f == n || right_in_order[f] != right_in_order[f - 1]) {  // a run of one
+        int32_t position = position_of[by_right[f]];
+        close_offers(position);
+        if (by_blocks)
+            add_shared_prefix(left_run_end[position], stones[by_right[f]].gain);
+        else if (adds)
+            add_shared_point(left_run_end[position], stones[by_right[f]].gain);
         return;
     }
     for (int32_t g = f; g <= n && right_in_order[g - 1] == right_in_order[f - 1]; ++g) {
         int32_t position = position_of[by_right[g]];
         close_offers(position);
-        if (plan.shared && !plan.sparse)
-            add_shared_prefix(left_run_end[position], stones[by_right[g]].gain);
-        else if (plan.shared && !plan.scanned)
+        if (by_blocks)
+            hold_shared_prefix(left_run_end[position], stones[by_right[g]].gain);
+        else if (adds)
             add_shared_point(left_run_end[position], stones[by_right[g]].gain);
     }
+    add_held_prefixes();
 }
 
 }  // namespace

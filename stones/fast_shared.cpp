@@ -59,7 +59,7 @@ void clear_shared_gains(bool pulls, bool tree)
     point_total = 0;
 }
 
-void add_shared_prefix(int32_t last, int32_t gain)
+void add_shared_prefix(int32_t last, int64_t gain)
 {
     int32_t whole = static_cast<int32_t>(static_cast<uint32_t>(last + 1) / block_size);  // last >= 0
     block_entry[whole] += gain;
@@ -73,6 +73,35 @@ void add_shared_prefix(int32_t last, int32_t gain)
         _mm_store_pd(open_at + i, _mm_sub_pd(_mm_load_pd(open_at + i), gains));
     if (i == last)
         open_at[i] -= gain;
+}
+
+namespace {
+
+// The gains held for the prefix additions of one run of right ends, by
+// the last position of each prefix, and those positions in turn.
+int64_t held_gain[max_stones];
+bool held_at[max_stones];
+int32_t held_last[max_stones];
+int32_t held_count;
+
+}  // namespace
+
+void hold_shared_prefix(int32_t last, int32_t gain)
+{
+    if (!held_at[last])
+        held_at[last] = true, held_last[held_count++] = last;
+    held_gain[last] += gain;
+}
+
+void add_held_prefixes()
+{
+    for (int32_t j = 0; j < held_count; ++j) {
+        int32_t last = held_last[j];
+        if (held_gain[last] != 0)
+            add_shared_prefix(last, held_gain[last]);
+        held_gain[last] = 0, held_at[last] = false;
+    }
+    held_count = 0;
 }
 
 int64_t block_shared(int32_t k)

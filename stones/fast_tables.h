@@ -68,7 +68,13 @@ bool fill_inside_gains();
 // only when clear_shared_gains was told `tree`.
 void clear_shared_gains(bool pulls, bool tree);
 inline void close_offers(int32_t position) { open_at[position] = closed; }
-void add_shared_prefix(int32_t last, int32_t gain);
+void add_shared_prefix(int32_t last, int64_t gain);
+// hold_shared_prefix, add_held_prefixes: the prefix additions of one run
+// of right ends, those with the same last position made as one; the
+// values are exact, so the order and grouping of the sums change nothing.
+// Stones of one left end or of one interval share their prefix.
+void hold_shared_prefix(int32_t last, int32_t gain);
+void add_held_prefixes();
 int64_t block_shared(int32_t k);
 // block_entry[w]: the gains added to every block below w, so block k's part
 // is the sum of the entries above k, and a later block's part is an
@@ -119,10 +125,10 @@ int64_t shared_at(int32_t position);
 void clear_within_bounds();
 void offer_within_blocks(int32_t first, int32_t end, int32_t reach, double best, int32_t right);
 alignas(16) extern double block_slack[block_count];
-inline void raise_within_bound(int32_t k, int32_t gain)
+inline void raise_within_bound(int32_t k, int64_t gain)
 {
     if (gain < 0)
-        block_slack[k] -= gain;
+        block_slack[k] -= static_cast<double>(gain);
 }
 
 // extend_chains_fast: the extension step over all stones in right-end order.
