@@ -403,6 +403,44 @@ TEST(FastPath, MatchesStepsWhereOffersFallShortOfWhatIsHeld)
     }
 }
 
+// Few ends, so that runs of right ends hold many stones, of one interval or
+// of a few left ends in any order: their gains are added to the shared
+// gains by left end at once. Gains that cancel within a run (a sum of 0
+// adds nothing), gains near 2^29 whose sums pass 32 bits (where the steps
+// stop, the fast path is not taken), and gains of mixed sign.
+TEST(FastPath, MatchesStepsWhereRunsOfRightEndsShareLeftEnds)
+{
+    struct Case {
+        const char* name;
+        int32_t centres, radii;  // drawn from 0..centres and 0..radii
+        int32_t gain_lo, gain_hi;
+        bool cancelling;  // every other stone repeats the one before with the opposite gain
+    };
+    const Case cases[] = {
+        {"cancelling", 60, 12, -1000, 1000, true},
+        {"near 2^29", 40, 10, (1 << 29) - 100, 1 << 29, false},
+        {"mixed", 100, 15, -300, 1000, false},
+        {"one interval in many", 3, 2, -50, 80, false},
+    };
+    std::mt19937 rng(73);
+    int stops = 0, cleared = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t n : {max_stones, 300, 25}) {
+            std::vector<StoneInput> input;
+            for (int32_t i = 0; i < n; ++i) {
+                StoneInput s{draw(rng, 0, c.centres), draw(rng, 0, c.radii), draw(rng, c.gain_lo, c.gain_hi)};
+                if (c.cancelling && i % 2 != 0)
+                    s = {input.back().centre, input.back().radius, -input.back().gain};
+                input.push_back(s);
+            }
+            std::shuffle(input.begin(), input.end(), rng);
+            expect_decided(input, rng, n % 3, stops, cleared);
+        }
+    }
+    EXPECT_GT(cleared, 6);
+}
+
 // generated: the stones the task's own generator writes for SHAPE.
 std::vector<StoneInput> generated(const std::string& shape, int seed, int n)
 {
