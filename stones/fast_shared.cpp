@@ -75,23 +75,10 @@ void add_shared_prefix(int32_t last, int64_t gain)
         open_at[i] -= gain;
 }
 
-namespace {
-
-// The gains held for the prefix additions of one run of right ends, by
-// the last position of each prefix, and those positions in turn.
 int64_t held_gain[max_stones];
 bool held_at[max_stones];
 int32_t held_last[max_stones];
 int32_t held_count;
-
-}  // namespace
-
-void hold_shared_prefix(int32_t last, int32_t gain)
-{
-    if (!held_at[last])
-        held_at[last] = true, held_last[held_count++] = last;
-    held_gain[last] += gain;
-}
 
 void add_held_prefixes()
 {

@@ -73,7 +73,18 @@ void add_shared_prefix(int32_t last, int64_t gain);
 // of right ends, those with the same last position made as one; the
 // values are exact, so the order and grouping of the sums change nothing.
 // Stones of one left end or of one interval share their prefix.
-void hold_shared_prefix(int32_t last, int32_t gain);
+// held_gain, held_at: the gains held by the last position of each prefix;
+// held_last: those positions in turn.
+extern int64_t held_gain[max_stones];
+extern bool held_at[max_stones];
+extern int32_t held_last[max_stones];
+extern int32_t held_count;
+inline void hold_shared_prefix(int32_t last, int32_t gain)
+{
+    if (!held_at[last])
+        held_at[last] = true, held_last[held_count++] = last;
+    held_gain[last] += gain;
+}
 void add_held_prefixes();
 int64_t block_shared(int32_t k);
 // block_entry[w]: the gains added to every block below w, so block k's part
