@@ -130,7 +130,9 @@ void offer_within_blocks(int32_t first, int32_t end, int32_t reach, double best,
     for (int32_t w = static_cast<int32_t>(static_cast<uint32_t>(reach) / block_size); w > k; --w)
         from -= static_cast<double>(block_entry[w]);
     if (k_first == k) {  // one block: no walk
-        if (block_max_right[k] > right)
+        if (end - first <= 2)  // the bound would cost as much as the offers
+            offer_part_of_block(first, end, from, half_right);
+        else if (block_max_right[k] > right)
             offer_block(k, first, end, from, half_right);
         return;
     }
