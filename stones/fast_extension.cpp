@@ -173,7 +173,7 @@ int32_t first_offered(int32_t position, int32_t end, const OfferPlan& plan)
         return;
     }
     int32_t parted = -1;  // the block whose shared part is `part`, once one is found
-    int64_t part = 0;
+    double part = 0;
     for (k = live_from(k); k * block_size < end; k = live_from(k + 1)) {
         if (block_max_right[k] <= s.right_end) {
             next_live[k] = k + 1;
@@ -186,11 +186,11 @@ int32_t first_offered(int32_t position, int32_t end, const OfferPlan& plan)
             continue;
         }
         if (parted < 0 && plan.shared)
-            part = block_shared(k);
+            part = static_cast<double>(block_shared(k));
         for (int32_t w = parted + 1; parted >= 0 && w <= k; ++w)
             part -= block_entry[w];
         parted = k;
-        offer_pairs(from, to, best - static_cast<double>(part), s.left_end, s.right_end, limit);
+        offer_pairs(from, to, best - part, s.left_end, s.right_end, limit);
     }
 }
 

@@ -30,7 +30,7 @@ bool tree_kept;  // only block_shared reads it, and only where a radius is negat
 
 }  // namespace
 
-int64_t block_entry[block_count + 1];
+double block_entry[block_count + 1];
 
 namespace {
 
@@ -53,7 +53,7 @@ void clear_shared_gains(bool pulls, bool tree)
     for (int32_t i = 0; i < padded_stones; ++i)
         half_left_at[i] = left_at[i] * 0.5;
     std::fill(block_tree, block_tree + block_count + 1, 0);
-    std::fill(block_entry, block_entry + block_count + 1, 0);
+    std::fill(block_entry, block_entry + block_count + 1, 0.0);
     for (int64_t& entry : point_tree)
         entry = 0;
     point_total = 0;
@@ -62,7 +62,7 @@ void clear_shared_gains(bool pulls, bool tree)
 void add_shared_prefix(int32_t last, int64_t gain)
 {
     int32_t whole = static_cast<int32_t>(static_cast<uint32_t>(last + 1) / block_size);  // last >= 0
-    block_entry[whole] += gain;
+    block_entry[whole] += static_cast<double>(gain);
     for (int32_t k = whole; tree_kept && k > 0; k -= k & -k)
         block_tree[k] += gain;
     int32_t i = whole * block_size;  // even, so the pairs are aligned

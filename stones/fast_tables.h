@@ -89,8 +89,9 @@ void add_held_prefixes();
 int64_t block_shared(int32_t k);
 // block_entry[w]: the gains added to every block below w, so block k's part
 // is the sum of the entries above k, and a later block's part is an
-// earlier one's less the entries between.
-extern int64_t block_entry[block_count + 1];
+// earlier one's less the entries between. Sums of gains of distinct
+// stones: exact in double, which the offers take.
+extern double block_entry[block_count + 1];
 void store_shared_gains();
 
 // How the offers are made (fast_pull.cpp). pulls: some stones take theirs

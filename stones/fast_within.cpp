@@ -128,7 +128,7 @@ void offer_within_blocks(int32_t first, int32_t end, int32_t reach, double best,
     int32_t k = static_cast<int32_t>(static_cast<uint32_t>(end - 1) / block_size);
     double from = best;  // less block k's part
     for (int32_t w = static_cast<int32_t>(static_cast<uint32_t>(reach) / block_size); w > k; --w)
-        from -= static_cast<double>(block_entry[w]);
+        from -= block_entry[w];
     if (k_first == k) {  // one block: no walk
         if (end - first <= 2)  // the bound would cost as much as the offers
             offer_part_of_block(first, end, from, half_right);
@@ -142,13 +142,11 @@ void offer_within_blocks(int32_t first, int32_t end, int32_t reach, double best,
         below[k + 1] = k;  // for good: later stones end no earlier
     for (;;) {
         if (below[k] == k) {  // the block below is open
-            from -= static_cast<double>(block_entry[k--]);
+            from -= block_entry[k--];
         } else {
             int32_t next = std::max(open_block_down_from(k - 1), k_first);
-            int64_t passed = 0;
             for (; k > next; --k)
-                passed += block_entry[k];
-            from -= static_cast<double>(passed);
+                from -= block_entry[k];
         }
         if (k == k_first)
             break;
