@@ -26,9 +26,9 @@ namespace {
 // block k's part is the sum of the entries above k. Both take a few steps
 // where rewriting every block of the prefix took up to a block count.
 int64_t block_tree[block_count + 1];
-bool tree_kept;  // only block_shared reads it, and only where a radius is negative
-
 }  // namespace
+
+bool tree_kept;  // only block_shared reads it, and only where a radius is negative
 
 double block_entry[block_count + 1];
 
@@ -59,20 +59,10 @@ void clear_shared_gains(bool pulls, bool tree)
     point_total = 0;
 }
 
-void add_shared_prefix(int32_t last, int64_t gain)
+void add_to_block_tree(int32_t whole, int64_t gain)
 {
-    int32_t whole = static_cast<int32_t>(static_cast<uint32_t>(last + 1) / block_size);  // last >= 0
-    block_entry[whole] += static_cast<double>(gain);
-    for (int32_t k = whole; tree_kept && k > 0; k -= k & -k)
+    for (int32_t k = whole; k > 0; k -= k & -k)
         block_tree[k] += gain;
-    int32_t i = whole * block_size;  // even, so the pairs are aligned
-    if (i <= last)
-        raise_within_bound(whole, gain);
-    const __m128d gains = _mm_set1_pd(gain);
-    for (; i < last; i += 2)
-        _mm_store_pd(open_at + i, _mm_sub_pd(_mm_load_pd(open_at + i), gains));
-    if (i == last)
-        open_at[i] -= gain;
 }
 
 int64_t held_gain[max_stones];

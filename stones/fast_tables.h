@@ -19,6 +19,8 @@
 //   started_by[i] counts the stones whose left end lies at or below
 //   position i's right end (the first of them in by_left order).
 #pragma once
+#include <emmintrin.h>
+
 #include <cstdint>
 
 #include "stone_table.h"
@@ -68,7 +70,6 @@ bool fill_inside_gains();
 // only when clear_shared_gains was told `tree`.
 void clear_shared_gains(bool pulls, bool tree);
 inline void close_offers(int32_t position) { open_at[position] = closed; }
-void add_shared_prefix(int32_t last, int64_t gain);
 // hold_shared_prefix, add_held_prefixes: the prefix additions of one run
 // of right ends, those with the same last position made as one; the
 // values are exact, so the order and grouping of the sums change nothing.
@@ -127,11 +128,11 @@ void pull(int32_t position);
 void add_shared_point(int32_t last, int32_t gain);
 int64_t shared_at(int32_t position);
 
-// offer_within_blocks: h's chain (its best value and right end) offered to
-// positions first..end - 1, which all start within h and end after it;
-// reach is the first position that starts past h's right end (end or past)
-// when no radius is negative and the shared parts are kept per block
-// (fast_within.cpp); clear_within_bounds readies it for a new table.
+// offer_within_blocks: with no radius negative and the shared parts kept
+// per block, h's chain (its best value and right end) offered to positions
+// first..end - 1, which all start within h and end after it; reach (end or
+// past it) is the first position that starts past h's right end
+// (fast_within.cpp). clear_within_bounds readies it for a new table.
 // block_slack[k] bounds open_at less best_at over block k's positions; a
 // negative gain taken from open_at there raises it by as much.
 void clear_within_bounds();
@@ -141,6 +142,27 @@ inline void raise_within_bound(int32_t k, int64_t gain)
 {
     if (gain < 0)
         block_slack[k] -= static_cast<double>(gain);
+}
+
+// add_shared_prefix (see clear_shared_gains), inline as every run of right
+// ends makes some; the tree over the blocks is kept only when
+// clear_shared_gains was told `tree` (tree_kept).
+extern bool tree_kept;
+void add_to_block_tree(int32_t whole, int64_t gain);
+inline void add_shared_prefix(int32_t last, int64_t gain)
+{
+    int32_t whole = static_cast<int32_t>(static_cast<uint32_t>(last + 1) / block_size);  // last >= 0
+    block_entry[whole] += static_cast<double>(gain);
+    if (tree_kept)
+        add_to_block_tree(whole, gain);
+    int32_t i = whole * block_size;  // even, so the pairs are aligned
+    if (i <= last)
+        raise_within_bound(whole, gain);
+    const __m128d gains = _mm_set1_pd(static_cast<double>(gain));
+    for (; i < last; i += 2)
+        _mm_store_pd(open_at + i, _mm_sub_pd(_mm_load_pd(open_at + i), gains));
+    if (i == last)
+        open_at[i] -= static_cast<double>(gain);
 }
 
 // extend_chains_fast: the extension step over all stones in right-end order.
