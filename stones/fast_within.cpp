@@ -119,8 +119,33 @@ void clear_within_bounds()
         below[j] = j;
 }
 
+// offer_between: the whole blocks below k and above k_first, from k down,
+// `from` being block k's; it leaves k at k_first and `from` at its value.
+[[gnu::always_inline]] inline void offer_between(int32_t& k, int32_t k_first, double& from, double half_right,
+                                                 int32_t right)
+{
+    for (;;) {
+        if (below[k] == k) {  // the block below is open
+            from -= block_entry[k--];
+        } else {
+            int32_t next = std::max(open_block_down_from(k - 1), k_first);
+            for (; k > next; --k)
+                from -= block_entry[k];
+        }
+        if (k == k_first)
+            return;
+        if (block_max_right[k] <= right) {
+            below[k + 1] = k;  // for good: later stones end no earlier
+            continue;
+        }
+        double half_overlap = half_right - half_left_at[k * block_size];  // the block's largest
+        if (from + half_overlap * half_overlap + block_slack[k] > 0)
+            offer_whole_block(k, from, half_right);
+    }
+}
+
 // The range's first and last blocks may be taken in part; those between
-// are whole, with the largest overlap at their first position.
+// are whole.
 void offer_within_blocks(int32_t first, int32_t end, int32_t reach, double best, int32_t right)
 {
     const double half_right = right * 0.5;
@@ -139,25 +164,8 @@ void offer_within_blocks(int32_t first, int32_t end, int32_t reach, double best,
     if (block_max_right[k] > right)
         offer_block(k, k * block_size, end, from, half_right);
     else
-        below[k + 1] = k;  // for good: later stones end no earlier
-    for (;;) {
-        if (below[k] == k) {  // the block below is open
-            from -= block_entry[k--];
-        } else {
-            int32_t next = std::max(open_block_down_from(k - 1), k_first);
-            for (; k > next; --k)
-                from -= block_entry[k];
-        }
-        if (k == k_first)
-            break;
-        if (block_max_right[k] <= right) {
-            below[k + 1] = k;
-            continue;
-        }
-        double half_overlap = half_right - half_left_at[k * block_size];
-        if (from + half_overlap * half_overlap + block_slack[k] > 0)
-            offer_whole_block(k, from, half_right);
-    }
+        below[k + 1] = k;
+    offer_between(k, k_first, from, half_right, right);
     if (block_max_right[k_first] > right)
         offer_block(k_first, first, (k_first + 1) * block_size, from, half_right);
 }
