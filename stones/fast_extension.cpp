@@ -156,7 +156,8 @@ int32_t first_offered(int32_t position, int32_t end, const OfferPlan& plan)
 // (some position lies between), block by block, dropping each block that
 // ends nowhere past h (its stones are all closed, so offers to it change
 // nothing): one at a time in the sparse plan, else two at a time, where a
-// radius is negative.
+// radius is negative. Out of line, so that the loop that makes the offers
+// within a stone carries none of its frame.
 [[gnu::noinline]] void offer_walking(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     const Stone& s = stones[h];
@@ -196,7 +197,9 @@ int32_t first_offered(int32_t position, int32_t end, const OfferPlan& plan)
 
 // offer_from offers h's chain to positions from `first` up to `end`. With
 // a limit of h's right end, `end` is at most the first position that
-// starts past it, and every position offered to starts within h.
+// starts past it, and every position offered to starts within h. (With a
+// negative radius about the limit is the largest integer, and a stone
+// ending there offers the same within offers as pairs would.)
 [[gnu::always_inline]] inline void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     int32_t position = position_of[h];
