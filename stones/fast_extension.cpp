@@ -54,34 +54,6 @@ void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t 
     }
 }
 
-// offer_within: offer_pairs for positions first..end - 1 that all start
-// within h, after its left end and at most at its right end, as the stones
-// do that h offers to one by one when no radius is negative. Then the left
-// end tests hold already and the overlap is never negative, so an offer
-// is h's value, the position's open value and a quarter of the overlap
-// squared, the square of half of it; a closed position sinks it. An odd
-// position at either end of the range goes alone, in the same terms.
-// Inlined into both of offer_from's ways: a call costs as much as the
-// offers of a short range.
-[[gnu::always_inline]] inline void offer_within(int32_t first, int32_t end, double from, int32_t right)
-{
-    const double half_right = right * 0.5;
-    auto offer_one = [&](int32_t i) {
-        double half_overlap = half_right - half_left_at[i];
-        best_at[i] = std::max(from + open_at[i] + half_overlap * half_overlap, best_at[i]);
-    };
-    if (first < end && first % 2 != 0)
-        offer_one(first++);
-    if (first < end && (end - first) % 2 != 0)
-        offer_one(--end);
-    const __m128d rights = _mm_set1_pd(half_right), froms = _mm_set1_pd(from);
-    for (int32_t i = first; i < end; i += 2) {
-        __m128d half_overlap = _mm_sub_pd(rights, _mm_load_pd(half_left_at + i));
-        __m128d offer = _mm_add_pd(_mm_add_pd(froms, _mm_load_pd(open_at + i)), _mm_mul_pd(half_overlap, half_overlap));
-        _mm_store_pd(best_at + i, _mm_max_pd(offer, _mm_load_pd(best_at + i)));
-    }
-}
-
 // offer_apart gives h the greatest offer of the stones ending before it
 // starts, when no radius is negative: they all come before h by right end.
 void offer_apart(int32_t f, int32_t h)
@@ -144,32 +116,29 @@ int32_t live_from(int32_t k)
     return root;
 }
 
-// offer_from offers h's chain to positions from `first` up to `end` (some
-// position lies between), block by block, dropping each block that ends
-// nowhere past h (its stones are all closed, so offers to it change
-// nothing). With a limit of h's right end, `end` is at most the first
-// position that starts past it, and every position offered to starts
-// within h.
-void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
+// offer_walking offers h's chain to positions from `first` up to `end`
+// (some position lies between), block by block, dropping each block that
+// ends nowhere past h (its stones are all closed, so offers to it change
+// nothing): one at a time in the sparse plan, else two at a time, where a
+// radius is negative. Out of line, so that the loop that makes the offers
+// within a stone carries none of its frame.
+[[gnu::noinline]] void offer_walking(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     const Stone& s = stones[h];
     double best = best_at[position_of[h]];
     int32_t k = static_cast<int32_t>(static_cast<uint32_t>(first) / block_size);
     if (static_cast<uint32_t>(end - 1) / block_size == static_cast<uint32_t>(k)) {  // one block: no walk
-
         if (block_max_right[k] <= s.right_end)
             return;
-        double from = best - static_cast<double>(plan.shared && !plan.sparse ? block_shared(k) : 0);
         if (plan.sparse)
             offer_each(first, end, best, h, limit, plan.scanned);
-        else if (limit == s.right_end)
-            offer_within(first, end, from, s.right_end);
         else
-            offer_pairs(first, end, from, s.left_end, s.right_end, limit);
+            offer_pairs(first, end, best - static_cast<double>(plan.shared ? block_shared(k) : 0), s.left_end,
+                        s.right_end, limit);
         return;
     }
     int32_t parted = -1;  // the block whose shared part is `part`, once one is found
-    int64_t part = 0;
+    double part = 0;
     for (k = live_from(k); k * block_size < end; k = live_from(k + 1)) {
         if (block_max_right[k] <= s.right_end) {
             next_live[k] = k + 1;
@@ -182,21 +151,31 @@ void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const Offe
             continue;
         }
         if (parted < 0 && plan.shared)
-            part = block_shared(k);
+            part = static_cast<double>(block_shared(k));
         for (int32_t w = parted + 1; parted >= 0 && w <= k; ++w)
             part -= block_entry[w];
         parted = k;
-        if (limit == s.right_end)
-            offer_within(from, to, best - static_cast<double>(part), s.right_end);
-        else
-            offer_pairs(from, to, best - static_cast<double>(part), s.left_end, s.right_end, limit);
+        offer_pairs(from, to, best - part, s.left_end, s.right_end, limit);
     }
+}
+
+// offer_from offers h's chain to positions from `first` up to `end`. With
+// a limit of h's right end, `end` is at most the first position that
+// starts past it, and every position offered to starts within h. (With a
+// negative radius about the limit is the largest integer, and a stone
+// ending there offers the same within offers as pairs would.)
+[[gnu::always_inline]] inline void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
+{
+    int32_t position = position_of[h];
+    if (limit == stones[h].right_end && !plan.sparse)
+        return offer_within_blocks(first, end, started_by[position], best_at[position], limit);
+    offer_walking(h, first, end, limit, plan);
 }
 
 // offer_within_reach: offer_from up to `end`, or to the last position
 // offered to one by one, where any lies in reach: where every stone is
 // pulled, none does.
-void offer_within_reach(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
+[[gnu::always_inline]] inline void offer_within_reach(int32_t h, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     end = std::min(end, plan.offered_end);
     int32_t first = left_run_end[position_of[h]] + 1;
@@ -210,19 +189,25 @@ void offer_within_reach(int32_t h, int32_t end, int32_t limit, const OfferPlan& 
 void start_run(int32_t f, const OfferPlan& plan)
 {
     int32_t n = stone_count;
-    bool adds = plan.shared && !plan.scanned;
-    if (!adds && (f == n || right_in_order[f] != right_in_order[f - 1])) {  // a run of one
-        close_offers(position_of[by_right[f]]);
+    bool adds = plan.shared && !plan.scanned, by_blocks = plan.shared && !plan.sparse;
+    if (f == n || right_in_order[f] != right_in_order[f - 1]) {  // a run of one
+        int32_t position = position_of[by_right[f]];
+        close_offers(position);
+        if (by_blocks)
+            add_shared_prefix(left_run_end[position], stones[by_right[f]].gain);
+        else if (adds)
+            add_shared_point(left_run_end[position], stones[by_right[f]].gain);
         return;
     }
     for (int32_t g = f; g <= n && right_in_order[g - 1] == right_in_order[f - 1]; ++g) {
         int32_t position = position_of[by_right[g]];
         close_offers(position);
-        if (plan.shared && !plan.sparse)
-            add_shared_prefix(left_run_end[position], stones[by_right[g]].gain);
-        else if (plan.shared && !plan.scanned)
+        if (by_blocks)
+            hold_shared_prefix(left_run_end[position], stones[by_right[g]].gain);
+        else if (adds)
             add_shared_point(left_run_end[position], stones[by_right[g]].gain);
     }
+    add_held_prefixes();
 }
 
 }  // namespace
@@ -234,7 +219,8 @@ void extend_chains_fast()
     OfferPlan plan = choose_pulls(no_negative_radius);
     if (plan.skips)
         return extend_skipping(plan);
-    clear_shared_gains(plan.pulls);
+    clear_shared_gains(plan.pulls, !no_negative_radius);
+    clear_within_bounds();
     running_best[0] = -DBL_MAX;
     extend_by_blocks(1, 1, plan);
 }

@@ -26,10 +26,11 @@ namespace {
 // block k's part is the sum of the entries above k. Both take a few steps
 // where rewriting every block of the prefix took up to a block count.
 int64_t block_tree[block_count + 1];
-
 }  // namespace
 
-int64_t block_entry[block_count + 1];
+bool tree_kept;  // only block_shared reads it, and only where a radius is negative
+
+double block_entry[block_count + 1];
 
 namespace {
 
@@ -40,8 +41,9 @@ int64_t point_total;
 
 }  // namespace
 
-void clear_shared_gains(bool pulls)
+void clear_shared_gains(bool pulls, bool tree)
 {
+    tree_kept = tree;
     int32_t n = stone_count;
     std::copy(base_at, base_at + n, open_at);
     std::fill(open_at + n, open_at + padded_stones, closed);
@@ -51,24 +53,32 @@ void clear_shared_gains(bool pulls)
     for (int32_t i = 0; i < padded_stones; ++i)
         half_left_at[i] = left_at[i] * 0.5;
     std::fill(block_tree, block_tree + block_count + 1, 0);
-    std::fill(block_entry, block_entry + block_count + 1, 0);
+    std::fill(block_entry, block_entry + block_count + 1, 0.0);
     for (int64_t& entry : point_tree)
         entry = 0;
     point_total = 0;
 }
 
-void add_shared_prefix(int32_t last, int32_t gain)
+void add_to_block_tree(int32_t whole, int64_t gain)
 {
-    int32_t whole = static_cast<int32_t>(static_cast<uint32_t>(last + 1) / block_size);  // last >= 0
-    block_entry[whole] += gain;
     for (int32_t k = whole; k > 0; k -= k & -k)
         block_tree[k] += gain;
-    int32_t i = whole * block_size;  // even, so the pairs are aligned
-    const __m128d gains = _mm_set1_pd(gain);
-    for (; i < last; i += 2)
-        _mm_store_pd(open_at + i, _mm_sub_pd(_mm_load_pd(open_at + i), gains));
-    if (i == last)
-        open_at[i] -= gain;
+}
+
+int64_t held_gain[max_stones];
+bool held_at[max_stones];
+int32_t held_last[max_stones];
+int32_t held_count;
+
+void add_held_prefixes()
+{
+    for (int32_t j = 0; j < held_count; ++j) {
+        int32_t last = held_last[j];
+        if (held_gain[last] != 0)
+            add_shared_prefix(last, held_gain[last]);
+        held_gain[last] = 0, held_at[last] = false;
+    }
+    held_count = 0;
 }
 
 int64_t block_shared(int32_t k)

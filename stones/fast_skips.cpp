@@ -127,6 +127,7 @@ template <bool counts, bool twins>
     }
     for (int32_t i = 0; twins && i < n; ++i)
         best_at[i] = best_at[interval_first[i]];  // the runs before f took their turns, and have theirs
+    bound_within_blocks();
     extend_by_blocks(f, entered, {plan.pulls, plan.shared, false, false, false, plan.offered_end});
 }
 
@@ -209,7 +210,7 @@ bool keep_intervals(int32_t n)
 void extend_skipping(const OfferPlan& plan)
 {
     int32_t n = stone_count;
-    clear_shared_gains(plan.pulls);
+    clear_shared_gains(plan.pulls, false);
     for (int32_t i = 0; i < n; ++i) {
         skipping::skip_to[i] = i + 1;
         skipping::with_before[i] = open_at[i] + static_cast<double>(skipping::gains_before[i]);

@@ -19,6 +19,8 @@
 //   started_by[i] counts the stones whose left end lies at or below
 //   position i's right end (the first of them in by_left order).
 #pragma once
+#include <emmintrin.h>
+
 #include <cstdint>
 
 #include "stone_table.h"
@@ -64,15 +66,33 @@ bool fill_inside_gains();
 // the shared gains as prefix additions over positions 0..last, the part of
 // them kept for all of block k, and the final table, made afresh
 // (fast_shared.cpp). clear_shared_gains opens every stone not pulled;
-// close_offers closes the stone at a position.
-void clear_shared_gains(bool pulls);
+// close_offers closes the stone at a position. block_shared is there
+// only when clear_shared_gains was told `tree`.
+void clear_shared_gains(bool pulls, bool tree);
 inline void close_offers(int32_t position) { open_at[position] = closed; }
-void add_shared_prefix(int32_t last, int32_t gain);
+// hold_shared_prefix, add_held_prefixes: the prefix additions of one run
+// of right ends, those with the same last position made as one; the
+// values are exact, so the order and grouping of the sums change nothing.
+// Stones of one left end or of one interval share their prefix.
+// held_gain, held_at: the gains held by the last position of each prefix;
+// held_last: those positions in turn.
+extern int64_t held_gain[max_stones];
+extern bool held_at[max_stones];
+extern int32_t held_last[max_stones];
+extern int32_t held_count;
+inline void hold_shared_prefix(int32_t last, int32_t gain)
+{
+    if (!held_at[last])
+        held_at[last] = true, held_last[held_count++] = last;
+    held_gain[last] += gain;
+}
+void add_held_prefixes();
 int64_t block_shared(int32_t k);
 // block_entry[w]: the gains added to every block below w, so block k's part
 // is the sum of the entries above k, and a later block's part is an
-// earlier one's less the entries between.
-extern int64_t block_entry[block_count + 1];
+// earlier one's less the entries between. Sums of gains of distinct
+// stones: exact in double, which the offers take.
+extern double block_entry[block_count + 1];
 void store_shared_gains();
 
 // How the offers are made (fast_pull.cpp). pulls: some stones take theirs
@@ -130,6 +150,45 @@ extern double running_best[max_stones + 1];
 // rest of the stones to extend_by_blocks (fast_skips.cpp).
 void extend_by_blocks(int32_t from, int32_t entered, const OfferPlan& plan);
 void extend_skipping(const OfferPlan& plan);
+
+// offer_within_blocks: with no radius negative and the shared parts kept
+// per block, h's chain (its best value and right end) offered to positions
+// first..end - 1, which all start within h and end after it; reach (end or
+// past it) is the first position that starts past h's right end
+// (fast_within.cpp). clear_within_bounds readies it for a new table;
+// bound_within_blocks for one whose offers so far were made otherwise.
+// block_slack[k] bounds open_at less best_at over block k's positions; a
+// negative gain taken from open_at there raises it by as much.
+void clear_within_bounds();
+void bound_within_blocks();
+void offer_within_blocks(int32_t first, int32_t end, int32_t reach, double best, int32_t right);
+alignas(16) extern double block_slack[block_count];
+inline void raise_within_bound(int32_t k, int64_t gain)
+{
+    if (gain < 0)
+        block_slack[k] -= static_cast<double>(gain);
+}
+
+// add_shared_prefix (see clear_shared_gains), inline as every run of right
+// ends makes some; the tree over the blocks is kept only when
+// clear_shared_gains was told `tree` (tree_kept).
+extern bool tree_kept;
+void add_to_block_tree(int32_t whole, int64_t gain);
+inline void add_shared_prefix(int32_t last, int64_t gain)
+{
+    int32_t whole = static_cast<int32_t>(static_cast<uint32_t>(last + 1) / block_size);  // last >= 0
+    block_entry[whole] += static_cast<double>(gain);
+    if (tree_kept)
+        add_to_block_tree(whole, gain);
+    int32_t i = whole * block_size;  // even, so the pairs are aligned
+    if (i <= last)
+        raise_within_bound(whole, gain);
+    const __m128d gains = _mm_set1_pd(static_cast<double>(gain));
+    for (; i < last; i += 2)
+        _mm_store_pd(open_at + i, _mm_sub_pd(_mm_load_pd(open_at + i), gains));
+    if (i == last)
+        open_at[i] -= static_cast<double>(gain);
+}
 
 // extend_chains_fast: the extension step over all stones in right-end order.
 void extend_chains_fast();

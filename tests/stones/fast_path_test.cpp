@@ -410,6 +410,43 @@ TEST(FastPath, MatchesStepsWhereNestedStonesMeetPulledOnes)
     }
 }
 
+// Crowds of stones each overlapping dozens of others, with small stones
+// held within them: every stone offers one by one to those that start
+// within it, and most of those offers fall short of what is held, so
+// whole blocks are passed by their bound. Gains of one value, of two, or
+// negative where held (shared gains that raise what an open stone is
+// offered), and ends of either parity, so that offers tie with the held
+// value or pass it by a quarter.
+TEST(FastPath, MatchesStepsWhereOffersFallShortOfWhatIsHeld)
+{
+    struct Case {
+        const char* name;
+        int32_t held_gain_lo, held_gain_hi, gain_lo, gain_hi;  // small stones', the others'
+        int32_t one_in;                                          // one stone in this many is small
+    };
+    const Case cases[] = {
+        {"negative gains held", -1000, -1, 0, 1000, 3},
+        {"one gain", 5, 5, 5, 5, 4},
+        {"two gains", 0, 1, 0, 1, 5},
+        {"wide gains", -1000000, 1000000, -1000000, 1000000, 3},
+        {"nothing small", 0, 0, -50, 200, 1000000},
+    };
+    std::mt19937 rng(71);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t n : {max_stones, 700, 90}) {
+            std::vector<StoneInput> input;
+            for (int32_t i = 0; i < n; ++i) {
+                bool small = draw(rng, 1, c.one_in) == 1;
+                int32_t centre = draw(rng, 0, 20 * n), radius = small ? draw(rng, 0, 6) : draw(rng, 150, 400);
+                input.push_back({centre, radius, small ? draw(rng, c.held_gain_lo, c.held_gain_hi)
+                                                       : draw(rng, c.gain_lo, c.gain_hi)});
+            }
+            expect_same(input, rng, n % 3);
+        }
+    }
+}
+
 // A staircase of stones each crossing hundreds of the others, none of them
 // pulled, as a point within the first ones holds them: the first stones
 // make so many offers one by one that the rest offer by blocks, from the
@@ -446,6 +483,44 @@ TEST(FastPath, MatchesStepsWhereStonesCrossHundredsOfOthers)
             expect_same(input, rng, round + c.points % 3);
         }
     }
+}
+
+// Few ends, so that runs of right ends hold many stones, of one interval or
+// of a few left ends in any order: their gains are added to the shared
+// gains by left end at once. Gains that cancel within a run (a sum of 0
+// adds nothing), gains near 2^29 whose sums pass 32 bits (where the steps
+// stop, the fast path is not taken), and gains of mixed sign.
+TEST(FastPath, MatchesStepsWhereRunsOfRightEndsShareLeftEnds)
+{
+    struct Case {
+        const char* name;
+        int32_t centres, radii;  // drawn from 0..centres and 0..radii
+        int32_t gain_lo, gain_hi;
+        bool cancelling;  // every other stone repeats the one before with the opposite gain
+    };
+    const Case cases[] = {
+        {"cancelling", 60, 12, -1000, 1000, true},
+        {"near 2^29", 40, 10, (1 << 29) - 100, 1 << 29, false},
+        {"mixed", 100, 15, -300, 1000, false},
+        {"one interval in many", 3, 2, -50, 80, false},
+    };
+    std::mt19937 rng(73);
+    int stops = 0, cleared = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t n : {max_stones, 300, 25}) {
+            std::vector<StoneInput> input;
+            for (int32_t i = 0; i < n; ++i) {
+                StoneInput s{draw(rng, 0, c.centres), draw(rng, 0, c.radii), draw(rng, c.gain_lo, c.gain_hi)};
+                if (c.cancelling && i % 2 != 0)
+                    s = {input.back().centre, input.back().radius, -input.back().gain};
+                input.push_back(s);
+            }
+            std::shuffle(input.begin(), input.end(), rng);
+            expect_decided(input, rng, n % 3, stops, cleared);
+        }
+    }
+    EXPECT_GT(cleared, 6);
 }
 
 // generated: the stones the task's own generator writes for SHAPE.
@@ -490,6 +565,9 @@ TEST(FastPath, MatchesStepsOnWorkedTables)
         {{0, 5, 9}, {3, 2, 4}, {6, 3, 5}},             // a stone within the first, ending with it
         {{0, 4, 3}, {2, 2, 7}, {3, 1, 2}, {5, 3, 6}},  // three ending together, each within the one before
         {{0, 4, 3}, {2, 2, 7}, {2, 2, 1}, {5, 3, 6}},  // and two of them one interval
+        // a radius below 0 elsewhere, and stones ending at the top: every
+        // left end lies at or below the right end of the one that offers
+        {{INT_MAX - 10, 10, 5}, {INT_MAX - 12, 3, 4}, {INT_MAX - 4, 4, 7}, {INT_MAX - 9, 1, -2}, {0, -1, 3}},
     };
     std::mt19937 rng(19);
     for (const auto& table : tables)
