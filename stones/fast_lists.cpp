@@ -18,7 +18,7 @@ int32_t left_at[padded_stones];
 int32_t right_at[padded_stones];
 int32_t block_max_right[block_count];
 int32_t position_of[max_stones + 1];
-int32_t right_in_order[max_stones];
+int32_t right_in_order[max_stones + 1];
 int32_t left_run_end[max_stones];
 int32_t ended_before[max_stones];
 int32_t started_by[max_stones];
@@ -121,37 +121,45 @@ void fill_sentinel()
 void fill_ends()
 {
     int32_t n = stone_count;
-    for (int32_t i = 0; i < padded_stones; ++i) {
-        bool stone = i < n;
-        left_at[i] = stone ? stones[by_left[i + 1]].left_end : INT32_MAX;
-        right_at[i] = stone ? stones[by_left[i + 1]].right_end : INT32_MIN;
-        if (stone)
-            position_of[by_left[i + 1]] = i, gain_at[i] = stones[by_left[i + 1]].gain;
+    for (int32_t i = 0; i < n; ++i) {
+        int32_t number = by_left[i + 1];
+        const Stone& s = stones[number];
+        left_at[i] = s.left_end, right_at[i] = s.right_end, gain_at[i] = s.gain;
+        position_of[number] = i;
     }
+    std::fill(left_at + n, left_at + padded_stones, INT32_MAX);
+    std::fill(right_at + n, right_at + padded_stones, INT32_MIN);
     for (int32_t k = 0; k < block_count; ++k)
         block_max_right[k] = *std::max_element(right_at + k * block_size, right_at + (k + 1) * block_size);
-    for (int32_t f = 1; f <= n; ++f)
-        right_in_order[f - 1] = stones[by_right[f]].right_end;
 }
 
 // fill_runs: each by one walk, as left ends ascend along the positions and
-// right ends along by_right.
+// right ends along by_right. A right end of INT32_MAX has every left end at
+// or below it; below it, the padding's left ends end the walk of starts,
+// and the mark after the right ends ends the walk of ends.
 void fill_runs()
 {
-    int32_t n = stone_count;
-    for (int32_t i = n - 1; i >= 0; --i)
-        left_run_end[i] = i == n - 1 || left_at[i + 1] != left_at[i] ? i : left_run_end[i + 1];
-    int32_t ended = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        while (ended < n && right_in_order[ended] < left_at[i])
+    int32_t n = stone_count, f = 0;
+    for (int32_t started = 0; f < n; ++f) {
+        int32_t right = stones[by_right[f + 1]].right_end;
+        if (right == INT32_MAX)
+            break;
+        right_in_order[f] = right;
+        while (left_at[started] <= right)
+            ++started;
+        started_by[position_of[by_right[f + 1]]] = started;
+    }
+    for (; f < n; ++f)
+        right_in_order[f] = INT32_MAX, started_by[position_of[by_right[f + 1]]] = n;
+    right_in_order[n] = INT32_MAX;
+    for (int32_t i = 0, ended = 0; i < n; ++i) {
+        while (right_in_order[ended] < left_at[i])
             ++ended;
         ended_before[i] = ended;
     }
-    for (int32_t f = 1, started = 0; f <= n; ++f) {
-        while (started < n && left_at[started] <= right_in_order[f - 1])
-            ++started;
-        started_by[position_of[by_right[f]]] = started;
-    }
+    left_run_end[n - 1] = n - 1;
+    for (int32_t i = n - 2; i >= 0; --i)
+        left_run_end[i] = left_at[i + 1] != left_at[i] ? i : left_run_end[i + 1];
 }
 
 }  // namespace
