@@ -1,10 +1,10 @@
-// The sorted lists by a radix sort of the stone numbers, not of the
-// records: the table stays in number order, as the three heap sorts leave
-// it. The order of equal keys differs from the heap sort's, which changes
-// no value (equal ends are taken as one group everywhere). Equal left ends
-// stand by descending right end, which the answer value relies on: the
-// radix sort is stable, and by_left is sorted from by_right reversed, or
-// taken from by_right by insertion on left end and right end descending.
+// The sorted lists by a sort of the stone numbers, not of the records: the
+// table stays in number order, as the three heap sorts leave it. The order
+// of equal keys differs from the heap sort's, which changes no value
+// (equal ends are taken as one group everywhere). Equal left ends stand by
+// descending right end, which the answer value relies on: the sort is
+// stable, and by_left is sorted from by_right reversed, or taken from
+// by_right by insertion on left end and right end descending.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -30,7 +30,7 @@ namespace {
 // end and then right end descending, for a table where few stones lie
 // within others: only those stand in another order by left end than by
 // right end. False, leaving by_left untouched, once a stone moves far or
-// the moves outgrow two a stone taken: the radix sort is then the cheaper.
+// the moves outgrow two a stone taken: the sort is then the cheaper.
 int32_t inserted[max_stones];
 uint64_t insertion_keys[max_stones];
 
@@ -61,16 +61,16 @@ uint64_t left_items[max_stones], right_items[max_stones], spare_items[max_stones
 
 // sort_by_right keeps number order, in which by_right comes, where every
 // right end is the same.
-void sort_by_right(int32_t n, int32_t low, int32_t high)
+int32_t sort_by_right(int32_t n, int32_t low, int32_t high)
 {
     if (low == high)
-        return;  // by_right already holds the numbers in order
+        return 0;  // by_right already holds the numbers in order
     Bucketing b = bucketing_for(n, static_cast<uint32_t>(high) - static_cast<uint32_t>(low));
     for (int32_t i = 1; i <= n; ++i) {
         uint64_t item = sort_item(static_cast<uint32_t>(stones[i].right_end) - static_cast<uint32_t>(low), i);
         right_items[i - 1] = item, count_item(item, b);
     }
-    sort_counted(right_items, spare_items, n, b, by_right + 1);
+    return sort_counted(right_items, spare_items, n, b, by_right + 1);
 }
 
 // sort_by_left sorts by_right reversed, so that equal left ends stand by
@@ -100,8 +100,10 @@ void sort_numbers()
         low_left = std::min(low_left, stones[i].left_end), high_left = std::max(high_left, stones[i].left_end);
         low_right = std::min(low_right, stones[i].right_end), high_right = std::max(high_right, stones[i].right_end);
     }
-    sort_by_right(n, low_right, high_right);
-    if (low_left != high_left && left_from_right(n, low_left, high_right))
+    // Where many right ends bunch, stones mostly lie within others there,
+    // and the insertion would give up on its way.
+    int32_t bunched = sort_by_right(n, low_right, high_right);
+    if (bunched < n / 8 && low_left != high_left && left_from_right(n, low_left, high_right))
         return;
     sort_by_left(n, low_left, high_left);
 }

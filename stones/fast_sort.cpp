@@ -12,7 +12,13 @@
 
 namespace fast {
 
-int32_t bucket_end[1 << widest_bucketing];
+int32_t bucket_count[1 << widest_bucketing];
+
+namespace {
+
+int32_t bucket_next[1 << widest_bucketing];  // where the next item of each bucket goes
+
+}  // namespace
 
 namespace {
 
@@ -67,24 +73,26 @@ struct Range {
     int32_t start, end;
 };
 
+// to_starts turns the counts into each bucket's first place, and leaves
+// the counts at zero for the next sort.
 void to_starts(int32_t buckets)
 {
     for (int32_t b = 0, sum = 0; b < buckets; ++b) {
-        int32_t here = bucket_end[b];
-        bucket_end[b] = sum, sum += here;
+        int32_t here = bucket_count[b];
+        bucket_next[b] = sum, sum += here, bucket_count[b] = 0;
     }
 }
 
-// starts_and_crowds turns the counts into each bucket's first place and
-// lists the crowded buckets.
-int32_t starts_and_crowds(int32_t buckets, int32_t* crowded)
+// to_starts_and_crowds: the same, listing where each crowded bucket lies.
+int32_t to_starts_and_crowds(int32_t buckets, Range* crowded)
 {
     int32_t count = 0;
     for (int32_t b = 0, sum = 0; b < buckets; ++b) {
-        int32_t here = bucket_end[b];
-        bucket_end[b] = sum, sum += here;
+        int32_t here = bucket_count[b];
+        bucket_next[b] = sum, bucket_count[b] = 0;
         if (here > crowd)
-            crowded[count++] = b;
+            crowded[count++] = {sum, sum + here};
+        sum += here;
     }
     return count;
 }
@@ -92,34 +100,35 @@ int32_t starts_and_crowds(int32_t buckets, int32_t* crowded)
 void sort_range(uint64_t* from, uint64_t* to, int32_t n, uint32_t low, uint32_t high);
 
 // sort_crowded sorts each crowded bucket of `to` over its own span, with
-// `from` as the spare.
-void sort_crowded(uint64_t* from, uint64_t* to, const Range* ranges, int32_t count)
+// `from` as the spare; it returns how many items lie in those that hold
+// more than one key.
+int32_t sort_crowded(uint64_t* from, uint64_t* to, const Range* ranges, int32_t count)
 {
+    int32_t mixed = 0;
     for (int32_t k = 0; k < count; ++k) {
         uint64_t* items = to + ranges[k].start;
         int32_t n = ranges[k].end - ranges[k].start;
         uint32_t low = UINT32_MAX, high = 0;
         for (int32_t i = 0; i < n; ++i)
             low = std::min(low, key_of(items[i])), high = std::max(high, key_of(items[i]));
+        if (low == high)
+            continue;  // one key: in order as it stands
         sort_range(items, from + ranges[k].start, n, low, high);
         std::copy(from + ranges[k].start, from + ranges[k].end, items);
+        mixed += n;
     }
+    return mixed;
 }
 
 // scatter_and_refine: from[0..n), counted by bucket, into `to`; then each
 // crowded bucket over its own span. The insertion is left to the caller.
-void scatter_and_refine(uint64_t* from, uint64_t* to, int32_t n, uint32_t low, Bucketing b)
+int32_t scatter_and_refine(uint64_t* from, uint64_t* to, int32_t n, uint32_t low, Bucketing b)
 {
-    int32_t crowded[most_crowded];
-    int32_t crowded_count = starts_and_crowds(static_cast<int32_t>(b.span >> b.shift) + 1, crowded);
+    Range crowded[most_crowded];
+    int32_t crowded_count = to_starts_and_crowds(static_cast<int32_t>(b.span >> b.shift) + 1, crowded);
     for (int32_t i = 0; i < n; ++i)
-        to[bucket_end[(key_of(from[i]) - low) >> b.shift]++] = from[i];
-    Range ranges[most_crowded];  // before the counts serve the crowded buckets' own sorts
-    for (int32_t k = 0; k < crowded_count; ++k) {
-        int32_t c = crowded[k];
-        ranges[k] = {c == 0 ? 0 : bucket_end[c - 1], bucket_end[c]};
-    }
-    sort_crowded(from, to, ranges, crowded_count);
+        to[bucket_next[(key_of(from[i]) - low) >> b.shift]++] = from[i];
+    return sort_crowded(from, to, crowded, crowded_count);
 }
 
 // sort_range: from[0..n) sorted into to[0..n), stably; keys within low..high.
@@ -132,7 +141,7 @@ void sort_range(uint64_t* from, uint64_t* to, int32_t n, uint32_t low, uint32_t 
     }
     Bucketing b = bucketing_for(n, high - low);
     for (int32_t i = 0; i < n; ++i)
-        ++bucket_end[(key_of(from[i]) - low) >> b.shift];
+        ++bucket_count[(key_of(from[i]) - low) >> b.shift];
     scatter_and_refine(from, to, n, low, b);
     if (b.shift != 0)
         finish_by_insertion(to, n);
@@ -143,21 +152,20 @@ void sort_range(uint64_t* from, uint64_t* to, int32_t n, uint32_t low, uint32_t 
 Bucketing bucketing_for(int32_t n, uint32_t span)
 {
     int bucketing = std::min(width_of(static_cast<uint32_t>(n)), widest_bucketing);
-    Bucketing b{std::max(width_of(span) - bucketing, 0), span};
-    std::fill(bucket_end, bucket_end + (span >> b.shift) + 1, 0);
-    return b;
+    return {std::max(width_of(span) - bucketing, 0), span};
 }
 
-void sort_counted(uint64_t* items, uint64_t* spare, int32_t n, Bucketing b, int32_t* numbers)
+int32_t sort_counted(uint64_t* items, uint64_t* spare, int32_t n, Bucketing b, int32_t* numbers)
 {
     if (b.shift == 0) {  // a bucket a key: the numbers go straight to their places
         to_starts(static_cast<int32_t>(b.span) + 1);
         for (int32_t i = 0; i < n; ++i)
-            numbers[bucket_end[key_of(items[i])]++] = number_of(items[i]);
-        return;
+            numbers[bucket_next[key_of(items[i])]++] = number_of(items[i]);
+        return 0;
     }
-    scatter_and_refine(items, spare, n, 0, b);
+    int32_t bunched = scatter_and_refine(items, spare, n, 0, b);
     finish_into_numbers(spare, n, numbers);
+    return bunched;
 }
 
 }  // namespace fast

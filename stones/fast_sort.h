@@ -27,16 +27,18 @@ struct Bucketing {
     uint32_t span;  // the largest offset
 };
 constexpr int widest_bucketing = 10;  // bits: 1024 buckets at most
-extern int32_t bucket_end[1 << widest_bucketing];
+extern int32_t bucket_count[1 << widest_bucketing];  // zero between sorts
 
-// bucketing_for clears the counts for n items (n <= max_stones) of offsets
-// up to span.
+// bucketing_for: the bucketing of n items (n <= max_stones) of offsets up
+// to span.
 Bucketing bucketing_for(int32_t n, uint32_t span);
-inline void count_item(uint64_t item, Bucketing b) { ++bucket_end[item >> (number_bits + b.shift)]; }
+inline void count_item(uint64_t item, Bucketing b) { ++bucket_count[item >> (number_bits + b.shift)]; }
 
 // sort_counted puts the numbers of items[0..n) into numbers[0..n) in
 // ascending order of offset, equal offsets in the items' order; `spare`
-// holds n items and both arrays are overwritten.
-void sort_counted(uint64_t* items, uint64_t* spare, int32_t n, Bucketing b, int32_t* numbers);
+// holds n items and both arrays are overwritten. It leaves the counts at
+// zero again. It returns how many items bunch: those in the buckets of
+// the first pass that held more than a few items, of more than one key.
+int32_t sort_counted(uint64_t* items, uint64_t* spare, int32_t n, Bucketing b, int32_t* numbers);
 
 }  // namespace fast
