@@ -142,12 +142,20 @@ bool sum_by_groups()
     return fit & (first == 0 ? sum_by_tree(0, n) : sum_group(first, n));
 }
 
+// sum_without_negative_radius counts the scans a stretch at a time, so that
+// where stones lie deep within one another it soon knows the tree cheaper.
 bool sum_without_negative_radius()
 {
+    constexpr int32_t stretch = 64;
+    int32_t n = stone_count;
     int64_t scanned = 0;
-    for (int32_t i = 0; i < stone_count; ++i)
-        scanned += scanned_at(i);
-    return scans_cheaply(scanned, stone_count) ? sum_by_scans(0, stone_count) : sum_by_groups();
+    for (int32_t i = 0; i < n; i += stretch) {
+        for (int32_t j = i; j < std::min(i + stretch, n); ++j)
+            scanned += scanned_at(j);
+        if (!scans_cheaply(scanned, n))
+            return sum_by_groups();
+    }
+    return sum_by_scans(0, n);
 }
 
 // none_within_another: along the positions (left ends ascending, equal ones
