@@ -18,10 +18,6 @@ namespace {
 
 int32_t bucket_next[1 << widest_bucketing];  // where the next item of each bucket goes
 
-}  // namespace
-
-namespace {
-
 constexpr int32_t crowd = 8;  // more in one bucket than an insertion should take
 constexpr int32_t most_crowded = max_stones / (crowd + 1) + 1;
 
