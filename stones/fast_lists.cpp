@@ -59,12 +59,14 @@ bool left_from_right(int32_t n, int32_t low_left, int32_t high_right)
 
 uint64_t left_items[max_stones], right_items[max_stones], spare_items[max_stones];
 
-// sort_by_right keeps number order, in which by_right comes, where every
-// right end is the same.
+// sort_by_right keeps number order where every right end is the same.
 int32_t sort_by_right(int32_t n, int32_t low, int32_t high)
 {
-    if (low == high)
-        return 0;  // by_right already holds the numbers in order
+    if (low == high) {
+        for (int32_t i = 1; i <= n; ++i)
+            by_right[i] = i;
+        return 0;
+    }
     Bucketing b = bucketing_for(n, static_cast<uint32_t>(high) - static_cast<uint32_t>(low));
     for (int32_t i = 1; i <= n; ++i) {
         uint64_t item = sort_item(static_cast<uint32_t>(stones[i].right_end) - static_cast<uint32_t>(low), i);
@@ -96,7 +98,6 @@ void sort_numbers()
     int32_t n = stone_count;
     int32_t low_left = INT32_MAX, high_left = INT32_MIN, low_right = INT32_MAX, high_right = INT32_MIN;
     for (int32_t i = 1; i <= n; ++i) {
-        by_right[i] = i;
         low_left = std::min(low_left, stones[i].left_end), high_left = std::max(high_left, stones[i].left_end);
         low_right = std::min(low_right, stones[i].right_end), high_right = std::max(high_right, stones[i].right_end);
     }
