@@ -40,7 +40,7 @@ alignas(16) extern double base_at[padded_stones];  // inside_gain less radius sq
 alignas(16) extern double best_at[padded_stones];
 extern int32_t block_max_right[block_count];
 extern int32_t position_of[max_stones + 1];  // by stone number
-extern int32_t right_in_order[max_stones];   // right ends in by_right order
+extern int32_t right_in_order[max_stones + 1];  // right ends in by_right order, then INT32_MAX
 extern int32_t left_run_end[max_stones];     // last position of each run of equal left ends
 extern int32_t ended_before[max_stones];     // how many right ends lie below each left end
 extern int32_t started_by[max_stones];       // how many left ends lie at or below each right end

@@ -523,6 +523,67 @@ TEST(FastPath, MatchesStepsWhereRunsOfRightEndsShareLeftEnds)
     EXPECT_GT(cleared, 6);
 }
 
+// Stones spread over the whole 32-bit range with clusters among them. The
+// sorts bucket by the top bits of the span and bucket a crowded bucket
+// again over its own span, to any depth; the inside gains take apart the
+// groups that no stone reaches across, a lone stone by its own gain and a
+// cluster by a tree or by scans of its own. Clusters at either edge, right
+// ends on the top one, in the middle, one within another, of one interval
+// or one left end repeated; lone stones in a row that touch end to end.
+TEST(FastPath, MatchesStepsOnClustersInAWideSpan)
+{
+    struct Cluster {
+        int64_t low, high;  // its centres
+        int32_t count, radius, repeat;  // radii up to `radius`; one in `repeat` repeats an end of the one before
+    };
+    struct Case {
+        const char* name;
+        int32_t spread, touching, on_top;  // lone stones, a row of touching ones, right ends on INT_MAX
+        std::vector<Cluster> clusters;
+    };
+    const int64_t top = INT_MAX - 46340, bottom = INT_MIN + 46341;
+    const Case cases[] = {
+        {"wide, at the top", 690, 0, 0, {{top - 100000, top, 300, 46340, 0}}},
+        {"small, at the bottom and on the top edge", 600, 0, 12, {{bottom, bottom + 100000, 300, 30, 0}}},
+        {"in the middle, repeating", 400, 0, 0, {{-50000, 50000, 300, 46340, 3}, {7, 7, 60, 200, 2}}},
+        {"one within another", 300, 0, 0, {{0, 4000000, 300, 1000, 0}, {2000000, 2000100, 250, 60, 0}, {2000050, 2000050, 100, 9, 4}}},
+        {"touching in a row", 500, 200, 3, {{-1000000, -900000, 150, 20000, 5}}},
+        {"clusters only", 0, 0, 0, {{bottom, bottom + 60000, 200, 46340, 0}, {top - 60000, top, 200, 46340, 0}, {0, 300, 600, 4, 2}}},
+        {"one cluster", 0, 0, 0, {{-20, 20, 1000, 30, 3}}},
+    };
+    std::mt19937 rng(71);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 2; ++round) {
+            std::vector<StoneInput> input;
+            for (int32_t i = 0; i < c.spread; ++i)
+                input.push_back({draw(rng, bottom, top), draw(rng, 0, 46340), draw(rng, -1000, 1000000)});
+            for (int32_t i = 0, centre = draw(rng, 0, 1000); i < c.touching; ++i) {
+                int32_t radius = draw(rng, 1, 9), left = i == 0 ? centre : input.back().centre + input.back().radius;
+                input.push_back({left + radius, radius, draw(rng, -1000, 1000000)});
+            }
+            for (int32_t i = 0; i < c.on_top; ++i) {
+                int32_t radius = draw(rng, 0, 46340);
+                input.push_back({INT_MAX - radius, radius, draw(rng, -1000, 1000000)});
+            }
+            for (const Cluster& k : c.clusters)
+                for (int32_t i = 0; i < k.count; ++i) {
+                    StoneInput s{draw(rng, k.low, k.high), draw(rng, 0, k.radius), draw(rng, -1000, 1000000)};
+                    if (i > 0 && k.repeat > 0 && draw(rng, 1, k.repeat) == 1) {
+                        const StoneInput& a = input.back();
+                        if (draw(rng, 0, 1))
+                            s.centre = a.centre, s.radius = a.radius;  // the same interval
+                        else
+                            s.centre = a.centre - a.radius + s.radius;  // the same left end
+                    }
+                    input.push_back(s);
+                }
+            std::shuffle(input.begin(), input.end(), rng);
+            expect_same(input, rng, round);
+        }
+    }
+}
+
 // generated: the stones the task's own generator writes for SHAPE.
 std::vector<StoneInput> generated(const std::string& shape, int seed, int n)
 {
