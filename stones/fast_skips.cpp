@@ -69,10 +69,11 @@ int32_t interval_end[max_stones], interval_first[max_stones];
 double interval_gain[max_stones];
 
 // An offer of the walk costs about twice what one to a block does, two at
-// a time, though the walk keeps no shared gains; where the first stones
-// make some dozens each (stones crossing hundreds of others), the rest of
-// the stones offer by blocks.
-constexpr int32_t offers_per_stone = 32, probed_stones = 64;
+// a time, though the walk keeps no shared gains; where the stones of a
+// window make some dozens each (stones crossing hundreds of others, as in
+// a crowd anywhere along the table), the rest of the stones offer by
+// blocks.
+constexpr int32_t offers_per_stone = 32, window_stones = 16;
 
 // offer_open: the offers of the stone at `position` to the open positions
 // after its run of left ends and before `end`, all of which start within it
@@ -81,7 +82,7 @@ constexpr int32_t offers_per_stone = 32, probed_stones = 64;
 // and a quarter of the overlap squared, the square of half of it. `from`
 // is the best value less the shared gain and gains_before of the position
 // next offered to. Its first open position is its own jump.
-template <bool counts, bool twins>
+template <bool twins>
 [[gnu::always_inline]] inline int32_t offer_open(int32_t position, int32_t end)
 {
     int32_t right = right_at[position];
@@ -97,7 +98,7 @@ template <bool counts, bool twins>
         double half_overlap = half_right - half_left_at[i];
         best_at[i] = std::max(from + with_before[i] + half_overlap * half_overlap, best_at[i]);
         from -= twins ? interval_gain[i] : gain_at[i];
-        offers += counts;
+        ++offers;
         i = next_open(twins ? interval_end[i] : i + 1, right, end);
     } while (i < end);
     return offers;
@@ -143,9 +144,9 @@ template <bool counts, bool twins>
 }
 
 // take_turn: the stone by_right[f] takes its offers and makes its own,
-// after the chains before its run entered the tree; the offers it made
-// where they are counted.
-template <bool counts, bool twins>
+// after the chains before its run entered the tree; it returns the offers
+// it made.
+template <bool twins>
 [[gnu::always_inline]] inline int32_t take_turn(int32_t f, int32_t& entered, const OfferPlan& plan)
 {
     int32_t position = position_of[by_right[f]], first = twins ? interval_first[position] : position;
@@ -160,24 +161,27 @@ template <bool counts, bool twins>
     offer_apart(f, position);
     if (first != position)
         return 0;
-    return offer_open<counts, twins>(position, std::min(started_by[position], plan.offered_end));
+    return offer_open<twins>(position, std::min(started_by[position], plan.offered_end));
 }
 
-// take_turns: every stone's turn, the first ones counting their offers.
+// take_turns: every stone's turn, counting the offers by windows of
+// stones: a window that makes too many hands the rest to the blocks at the
+// next run of right ends.
 template <bool twins>
 void take_turns(const OfferPlan& plan)
 {
     int32_t n = stone_count;
     int32_t entered = 1;  // the chains before by_right[entered] are in the tree
-    int32_t f = 1, probed = std::min(n, probed_stones);
-    int64_t offers = 0;  // the first stones' show whether the walk suits the table
-    for (; f <= probed; ++f)
-        offers += take_turn<true, twins>(f, entered, plan);
-    bool many = offers > int64_t{offers_per_stone} * probed;
-    for (; f <= n; ++f) {
+    int64_t offers = 0;   // in the window so far
+    bool many = false;
+    for (int32_t f = 1; f <= n; ++f) {
         if (many && right_in_order[f - 2] != right_in_order[f - 1])
             return hand_over(f, entered, plan, twins);
-        take_turn<false, twins>(f, entered, plan);
+        offers += take_turn<twins>(f, entered, plan);
+        if (f % window_stones == 0) {
+            many = offers > int64_t{offers_per_stone} * window_stones;
+            offers = 0;
+        }
     }
     store_shared_gains();
 }

@@ -448,23 +448,29 @@ TEST(FastPath, MatchesStepsWhereOffersFallShortOfWhatIsHeld)
 }
 
 // A staircase of stones each crossing hundreds of the others, none of them
-// pulled, as a point within the first ones holds them: the first stones
-// make so many offers one by one that the rest offer by blocks, from the
-// shared gains of the stones before them. Points among the steps give
-// those shared gains, some steps end with the one before (the change comes
-// at a run of right ends) and steps past the point pull their offers.
+// pulled, as a point within the first ones holds them: the steps make so
+// many offers one by one that the rest offer by blocks, from the shared
+// gains of the stones before them and the values they hold by then. Points
+// among the steps give those shared gains (negative ones too, which raise
+// what an open step is offered), some steps end with the one before (the
+// change comes at a run of right ends) and steps past the point pull their
+// offers. Where stones apart come first, the staircase is met only once
+// they have taken their turns.
 TEST(FastPath, MatchesStepsWhereStonesCrossHundredsOfOthers)
 {
     struct Case {
         const char* name;
         int32_t stairs, step, radius, points, same_right;  // one step in same_right ends with the one before
+        int32_t apart, point_gain_lo;                       // stones apart before the staircase; the points' least gain
     };
     const Case cases[] = {
-        {"all holding the point", 999, 10, 4500, 0, 0},
-        {"points among them", 900, 10, 4500, 99, 0},
-        {"ends shared", 950, 10, 4000, 49, 3},
-        {"some pulling", 800, 10, 2000, 40, 0},
-        {"a few hundred", 300, 3, 400, 30, 4},
+        {"all holding the point", 999, 10, 4500, 0, 0, 0, -1000},
+        {"points among them", 900, 10, 4500, 99, 0, 0, -1000},
+        {"ends shared", 950, 10, 4000, 49, 3, 0, -1000},
+        {"some pulling", 800, 10, 2000, 40, 0, 0, -1000},
+        {"a few hundred", 300, 3, 400, 30, 4, 0, -1000},
+        {"after stones apart", 500, 10, 2000, 60, 0, 300, -1000},
+        {"after stones apart, points taking back", 450, 10, 2500, 100, 3, 200, -1000000},
     };
     std::mt19937 rng(73);
     for (const Case& c : cases) {
@@ -478,7 +484,9 @@ TEST(FastPath, MatchesStepsWhereStonesCrossHundredsOfOthers)
                 input.push_back(s);
             }
             for (int32_t i = 0; i < c.points; ++i)
-                input.push_back({draw(rng, 0, c.step * c.stairs), draw(rng, 0, 2), draw(rng, -1000, 1000000)});
+                input.push_back({draw(rng, 0, c.step * c.stairs), draw(rng, 0, 2), draw(rng, c.point_gain_lo, 1000000)});
+            for (int32_t i = 0; i < c.apart; ++i)  // left of the staircase, three apart
+                input.push_back({-c.radius - 10 - 7 * i, draw(rng, 0, 2), draw(rng, -1000, 1000000)});
             std::shuffle(input.begin(), input.end(), rng);
             expect_same(input, rng, round + c.points % 3);
         }
