@@ -66,37 +66,6 @@ void offer_apart(int32_t f, int32_t h)
     running_best[f] = std::max(running_best[f - 1], held);
 }
 
-// shared_by_scan: the gain of the stones that start at or after the left
-// end of position i and at or before `right` (before position `reach`),
-// and end at or before `right`: with no negative radius, every stone
-// within both the one at i and h, whose right end it is.
-int64_t shared_by_scan(int32_t i, int32_t right, int32_t reach)
-{
-    int32_t p = i;
-    while (p > 0 && left_at[p - 1] == left_at[i])
-        --p;
-    int64_t sum = 0;
-    for (; p < reach; ++p)
-        sum += right_at[p] <= right ? gain_at[p] : 0;
-    return sum;
-}
-
-// offer_each: the same offers as offer_pairs, one at a time, each with its
-// shared gain from the sparse plan's tree or, with `scanned`, by a scan of
-// the stones starting within h from the offered one's left end on.
-void offer_each(int32_t first, int32_t end, double from, int32_t h, int32_t limit, bool scanned)
-{
-    int32_t left = stones[h].left_end, right = stones[h].right_end, reach = started_by[position_of[h]];
-    for (int32_t i = first; i < end; ++i) {
-        if (left_at[i] <= left || left_at[i] > limit || offered_right_at[i] <= right)
-            continue;
-        double overlap = right - left_at[i] > 0 ? static_cast<double>(right - left_at[i]) : 0.0;
-        int64_t shared = scanned ? shared_by_scan(i, right, reach) : shared_at(i);
-        double offer = from + base_at[i] - static_cast<double>(shared) + overlap * overlap * 0.25;
-        best_at[i] = std::max(offer, best_at[i]);
-    }
-}
-
 // The stones offer in ascending order of right end, so a block that ends
 // nowhere past one of them ends nowhere past any later one: it is dropped
 // for good. next_live[k] leads to the first block from k on not yet
@@ -119,8 +88,7 @@ int32_t live_from(int32_t k)
 // offer_walking offers h's chain to positions from `first` up to `end`
 // (some position lies between), block by block, dropping each block that
 // ends nowhere past h (its stones are all closed, so offers to it change
-// nothing): one at a time in the sparse plan, else two at a time, where a
-// radius is negative. Out of line, so that the loop that makes the offers
+// nothing), two at a time, where a radius is negative. Out of line, so that the loop that makes the offers
 // within a stone carries none of its frame.
 [[gnu::noinline]] void offer_walking(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
 {
@@ -130,11 +98,8 @@ int32_t live_from(int32_t k)
     if (static_cast<uint32_t>(end - 1) / block_size == static_cast<uint32_t>(k)) {  // one block: no walk
         if (block_max_right[k] <= s.right_end)
             return;
-        if (plan.sparse)
-            offer_each(first, end, best, h, limit, plan.scanned);
-        else
-            offer_pairs(first, end, best - static_cast<double>(plan.shared ? block_shared(k) : 0), s.left_end,
-                        s.right_end, limit);
+        offer_pairs(first, end, best - static_cast<double>(plan.shared ? block_shared(k) : 0), s.left_end,
+                    s.right_end, limit);
         return;
     }
     int32_t parted = -1;  // the block whose shared part is `part`, once one is found
@@ -146,10 +111,6 @@ int32_t live_from(int32_t k)
         }
         int32_t from = k * block_size > first ? k * block_size : first;
         int32_t to = (k + 1) * block_size < end ? (k + 1) * block_size : end;
-        if (plan.sparse) {
-            offer_each(from, to, best, h, limit, plan.scanned);
-            continue;
-        }
         if (parted < 0 && plan.shared)
             part = static_cast<double>(block_shared(k));
         for (int32_t w = parted + 1; parted >= 0 && w <= k; ++w)
@@ -167,7 +128,7 @@ int32_t live_from(int32_t k)
 [[gnu::always_inline]] inline void offer_from(int32_t h, int32_t first, int32_t end, int32_t limit, const OfferPlan& plan)
 {
     int32_t position = position_of[h];
-    if (limit == stones[h].right_end && !plan.sparse)
+    if (limit == stones[h].right_end)
         return offer_within_blocks(first, end, started_by[position], best_at[position], limit);
     offer_walking(h, first, end, limit, plan);
 }
@@ -189,23 +150,18 @@ int32_t live_from(int32_t k)
 void start_run(int32_t f, const OfferPlan& plan)
 {
     int32_t n = stone_count;
-    bool adds = plan.shared && !plan.scanned, by_blocks = plan.shared && !plan.sparse;
     if (f == n || right_in_order[f] != right_in_order[f - 1]) {  // a run of one
         int32_t position = position_of[by_right[f]];
         close_offers(position);
-        if (by_blocks)
+        if (plan.shared)
             add_shared_prefix(left_run_end[position], stones[by_right[f]].gain);
-        else if (adds)
-            add_shared_point(left_run_end[position], stones[by_right[f]].gain);
         return;
     }
     for (int32_t g = f; g <= n && right_in_order[g - 1] == right_in_order[f - 1]; ++g) {
         int32_t position = position_of[by_right[g]];
         close_offers(position);
-        if (by_blocks)
+        if (plan.shared)
             hold_shared_prefix(left_run_end[position], stones[by_right[g]].gain);
-        else if (adds)
-            add_shared_point(left_run_end[position], stones[by_right[g]].gain);
     }
     add_held_prefixes();
 }

@@ -136,9 +136,9 @@ OfferPlan choose_pulls(bool no_negative_radius)
     for (int32_t i = n - 1, low = INT32_MAX; i >= 0; --i)
         suffix_min_right[i] = low = std::min(low, right_at[i]);
     if (!no_negative_radius)
-        return {false, true, false, false, false, n};
-    // Every offer one by one, and those a tree would take instead.
-    int64_t offers = 0, saved = 0, scans = 0;
+        return {false, true, false, n};
+    // The offers a tree would take in place of those one by one.
+    int64_t saved = 0;
     int32_t candidates = 0, last_left = INT32_MIN;
     bool holds_any = false, ordered = true;
     for (int32_t f = 1, run = 1; f <= n; ++f) {
@@ -147,7 +147,6 @@ OfferPlan choose_pulls(bool no_negative_radius)
         int32_t i = position_of[by_right[f]];
         int32_t pushes = run - 1 - ended_before[i];
         bool holds = holds_earlier(i);
-        offers += pushes;
         holds_any |= holds;
         if (!holds && pushes > 0) {  // marked as pulled, kept only if the tree is used
             saved += pushes, ++candidates, pulled_at[i] = true;
@@ -166,30 +165,19 @@ OfferPlan choose_pulls(bool no_negative_radius)
         if (pulled_at[i])
             offered_right_at[i] = INT32_MIN;  // no offer is pushed to it
     if (pulls) {
-        offers -= saved;
         for (int32_t k = 0; k < block_count; ++k)
             block_max_right[k] = *std::max_element(offered_right_at + k * block_size,
                                                    offered_right_at + (k + 1) * block_size);
         std::fill(used, used + tree_nodes, false);
     }
-    // A prefix addition to the blocks costs as much as some dozen offers;
-    // with few offers the shared gain of each is asked of a Fenwick tree.
     int32_t offered_end = n;
     while (offered_end > 0 && pulled_at[offered_end - 1])
         --offered_end;
-    // Without the tree a scan costs some instructions a stone scanned; the
-    // tree some fifty a stone.
-    bool sparse = shared && offers < 4 * int64_t{n};
-    for (int32_t i = 0; sparse && i < n; ++i) {
-        int64_t within = started_by[i] - left_run_end[i] - 1;  // bounds its offers and each one's scan
-        scans += within * within;
-    }
-    bool scanned = sparse && scans * 4 < 50 * int64_t{n};
     // The walk over the open positions costs less than the blocks' offers
     // wherever no radius is negative, from stones within hundreds of others
     // to few offers, as it keeps no shared gains; where it would make too
     // many offers one by one, it hands the rest to the blocks itself.
-    return {pulls, shared, sparse, scanned, true, offered_end};
+    return {pulls, shared, true, offered_end};
 }
 
 // insert_line: the stone at `position` into the tree over positions 0..N-1,

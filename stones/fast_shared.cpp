@@ -32,15 +32,6 @@ bool tree_kept;  // only block_shared reads it, and only where a radius is negat
 
 double block_entry[block_count + 1];
 
-namespace {
-
-// The sparse plan's tree: entry at a position's index + 1 holds the gains
-// added up to it, so the shared gain at a position is a suffix sum.
-int64_t point_tree[max_stones + 1];
-int64_t point_total;
-
-}  // namespace
-
 void clear_shared_gains(bool pulls, bool tree)
 {
     tree_kept = tree;
@@ -54,9 +45,6 @@ void clear_shared_gains(bool pulls, bool tree)
         half_left_at[i] = left_at[i] * 0.5;
     std::fill(block_tree, block_tree + block_count + 1, 0);
     std::fill(block_entry, block_entry + block_count + 1, 0.0);
-    for (int64_t& entry : point_tree)
-        entry = 0;
-    point_total = 0;
 }
 
 void add_to_block_tree(int32_t whole, int64_t gain)
@@ -87,22 +75,6 @@ int64_t block_shared(int32_t k)
     for (int32_t i = k + 1; i <= block_count; i += i & -i)
         part += block_tree[i];
     return part;
-}
-
-void add_shared_point(int32_t last, int32_t gain)
-{
-    point_total += gain;
-    for (int32_t i = last + 1; i <= stone_count; i += i & -i)
-        point_tree[i] += gain;
-}
-
-// shared_at: the gains added at positions from `position` on.
-int64_t shared_at(int32_t position)
-{
-    int64_t before = 0;
-    for (int32_t i = position; i > 0; i -= i & -i)
-        before += point_tree[i];
-    return point_total - before;
 }
 
 // store_shared_gains: the final table, in which every right end has been

@@ -129,7 +129,7 @@ template <bool twins>
     for (int32_t i = 0; twins && i < n; ++i)
         best_at[i] = best_at[interval_first[i]];  // the runs before f took their turns, and have theirs
     bound_within_blocks();
-    extend_by_blocks(f, entered, {plan.pulls, plan.shared, false, false, false, plan.offered_end});
+    extend_by_blocks(f, entered, {plan.pulls, plan.shared, false, plan.offered_end});
 }
 
 // offer_apart gives the stone at `position`, by_right[f], the greatest

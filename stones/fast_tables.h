@@ -101,16 +101,13 @@ void store_shared_gains();
 // by one (INT32_MIN for the pulled ones), with each block's largest in
 // block_max_right. shared: some stone offered to one by one can have a
 // shared gain (one with a stone within it that ends before it, or any with
-// a negative radius about); without, the shared parts all stay 0. sparse:
-// those offers are few, and each asks shared_at for its shared gain in
-// place of the blocks' parts. scanned (sparse only): the stones starting
-// within each stone are so few that an offer's shared gain is a scan of
-// them, and no tree is kept. offered_end: 1 + the last position offered
+// a negative radius about); without, the shared parts all stay 0.
+// offered_end: 1 + the last position offered
 // to one by one. skips: no radius is negative, and the offers walk the
 // open positions alone, passing over those closed by ending no later than
 // the offering stone (fast_skips.cpp).
 struct OfferPlan {
-    bool pulls, shared, sparse, scanned, skips;
+    bool pulls, shared, skips;
     int32_t offered_end;
 };
 extern bool pulled_at[padded_stones];
@@ -122,11 +119,6 @@ OfferPlan choose_pulls(bool no_negative_radius);
 void insert_line(int32_t position, int32_t right);
 void pull(int32_t position);
 
-// add_shared_point, shared_at: the shared gains in a Fenwick tree over the
-// positions, for the sparse plan: a gain for every position up to `last`,
-// and the shared gain at a position (fast_shared.cpp).
-void add_shared_point(int32_t last, int32_t gain);
-int64_t shared_at(int32_t position);
 
 // Stones of one interval receive the same offers (nothing within either
 // ends before the other, and they share a run of right ends), so they hold
