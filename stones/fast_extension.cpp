@@ -54,18 +54,6 @@ void offer_pairs(int32_t first, int32_t end, double from, int32_t left, int32_t 
     }
 }
 
-// offer_apart gives h the greatest offer of the stones ending before it
-// starts, when no radius is negative: they all come before h by right end.
-void offer_apart(int32_t f, int32_t h)
-{
-    int32_t position = position_of[h];
-    int32_t before = ended_before[position];
-    double& held = best_at[position];
-    if (before > 0)
-        held = std::max(held, running_best[before] + base_at[position]);
-    running_best[f] = std::max(running_best[f - 1], held);
-}
-
 // The stones offer in ascending order of right end, so a block that ends
 // nowhere past one of them ends nowhere past any later one: it is dropped
 // for good. next_live[k] leads to the first block from k on not yet
@@ -191,9 +179,8 @@ void extend_by_blocks(int32_t from, int32_t entered, const OfferPlan& plan)
         int32_t h = by_right[f];
         if (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]) {
             start_run(f, plan);
-            for (; plan.pulls && entered < f; ++entered)
-                if (first_of_interval(position_of[by_right[entered]]))
-                    insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
+            if (plan.pulls)
+                enter_chains_before(f, entered);
         }
         bool speaks = first_of_interval(position_of[h]);
         if (!apart_by_maximum) {
@@ -203,7 +190,7 @@ void extend_by_blocks(int32_t from, int32_t entered, const OfferPlan& plan)
         }
         if (pulled_at[position_of[h]])
             pull(position_of[h]);
-        offer_apart(f, h);
+        offer_apart(f, position_of[h]);
         if (speaks)  // up to the first position whose left end exceeds h's right end
             offer_within_reach(h, started_by[position_of[h]], stones[h].right_end, plan);
     }

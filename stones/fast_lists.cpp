@@ -57,40 +57,26 @@ bool left_from_right(int32_t n, int32_t low_left, int32_t high_right)
     return true;
 }
 
-uint64_t left_items[max_stones], right_items[max_stones], spare_items[max_stones];
+uint64_t items[max_stones], spare_items[max_stones];
 
-// sort_by_right keeps number order where every right end is the same.
-int32_t sort_by_right(int32_t n, int32_t low, int32_t high)
+// sort_by puts into numbers[0..n) the stone numbers number_at(0..n) by
+// ascending `end`, equal ends in that order, and gives how many bunch
+// (sort_counted); `end` spans low..high.
+template <int32_t Stone::*end, class NumberAt>
+int32_t sort_by(int32_t* numbers, int32_t n, int32_t low, int32_t high, NumberAt number_at)
 {
     if (low == high) {
-        for (int32_t i = 1; i <= n; ++i)
-            by_right[i] = i;
+        for (int32_t i = 0; i < n; ++i)
+            numbers[i] = number_at(i);
         return 0;
     }
     Bucketing b = bucketing_for(n, static_cast<uint32_t>(high) - static_cast<uint32_t>(low));
-    for (int32_t i = 1; i <= n; ++i) {
-        uint64_t item = sort_item(static_cast<uint32_t>(stones[i].right_end) - static_cast<uint32_t>(low), i);
-        right_items[i - 1] = item, count_item(item, b);
-    }
-    return sort_counted(right_items, spare_items, n, b, by_right + 1);
-}
-
-// sort_by_left sorts by_right reversed, so that equal left ends stand by
-// descending right end.
-void sort_by_left(int32_t n, int32_t low, int32_t high)
-{
-    if (low == high) {
-        for (int32_t i = 1; i <= n; ++i)
-            by_left[i] = by_right[n + 1 - i];
-        return;
-    }
-    Bucketing b = bucketing_for(n, static_cast<uint32_t>(high) - static_cast<uint32_t>(low));
     for (int32_t i = 0; i < n; ++i) {
-        int32_t number = by_right[n - i];
-        uint64_t item = sort_item(static_cast<uint32_t>(stones[number].left_end) - static_cast<uint32_t>(low), number);
-        left_items[i] = item, count_item(item, b);
+        int32_t number = number_at(i);
+        uint64_t item = sort_item(static_cast<uint32_t>(stones[number].*end) - static_cast<uint32_t>(low), number);
+        items[i] = item, count_item(item, b);
     }
-    sort_counted(left_items, spare_items, n, b, by_left + 1);
+    return sort_counted(items, spare_items, n, b, numbers);
 }
 
 void sort_numbers()
@@ -103,10 +89,13 @@ void sort_numbers()
     }
     // Where many right ends bunch, stones mostly lie within others there,
     // and the insertion would give up on its way.
-    int32_t bunched = sort_by_right(n, low_right, high_right);
+    int32_t bunched = sort_by<&Stone::right_end>(by_right + 1, n, low_right, high_right,
+                                                 [](int32_t i) { return i + 1; });
     if (bunched < n / 8 && low_left != high_left && left_from_right(n, low_left, high_right))
         return;
-    sort_by_left(n, low_left, high_left);
+    // From by_right reversed, so that equal left ends stand by descending
+    // right end.
+    sort_by<&Stone::left_end>(by_left + 1, n, low_left, high_left, [n](int32_t i) { return by_right[n - i]; });
 }
 
 // fill_sentinel: a point just left of every left end, as the steps make it.

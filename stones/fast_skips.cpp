@@ -132,17 +132,6 @@ template <bool twins>
     extend_by_blocks(f, entered, {plan.pulls, plan.shared, false, plan.offered_end});
 }
 
-// offer_apart gives the stone at `position`, by_right[f], the greatest
-// offer of the stones ending before it starts: they all come before it.
-[[gnu::always_inline]] inline void offer_apart(int32_t f, int32_t position)
-{
-    int32_t before = ended_before[position];
-    double& held = best_at[position];
-    if (before > 0)
-        held = std::max(held, running_best[before] + base_at[position]);
-    running_best[f] = std::max(running_best[f - 1], held);
-}
-
 // take_turn: the stone by_right[f] takes its offers and makes its own,
 // after the chains before its run entered the tree; it returns the offers
 // it made.
@@ -153,9 +142,7 @@ template <bool twins>
     if (twins)
         best_at[position] = best_at[first];
     if (plan.pulls && (f == 1 || right_in_order[f - 2] != right_in_order[f - 1]))
-        for (; entered < f; ++entered)
-            if (first_of_interval(position_of[by_right[entered]]))
-                insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
+        enter_chains_before(f, entered);
     if (pulled_at[position])
         pull(position);
     offer_apart(f, position);

@@ -34,34 +34,29 @@ int32_t number_of(uint64_t item) { return static_cast<int32_t>(item & number_mas
 
 // An item with all number bits set is above every item of its own key and
 // below every greater key: the insertions move an item past the greater
-// keys before it, never past an equal one.
-void finish_by_insertion(uint64_t* items, int32_t n)
+// keys before it, never past an equal one. With `writes`, the numbers go
+// into numbers[0..n) on the way.
+template <bool writes>
+void finish_by_insertion(uint64_t* items, int32_t n, int32_t* numbers)
 {
-    for (int32_t i = 1; i < n; ++i) {
-        uint64_t item = items[i], top_of_key = item | number_mask;
-        if (items[i - 1] <= top_of_key)
-            continue;
-        int32_t j = i;
-        for (; j > 0 && items[j - 1] > top_of_key; --j)
-            items[j] = items[j - 1];
-        items[j] = item;
-    }
-}
-
-// finish_into_numbers: the same, with the numbers written on the way.
-void finish_into_numbers(uint64_t* items, int32_t n, int32_t* numbers)
-{
-    numbers[0] = number_of(items[0]);
+    if (writes)
+        numbers[0] = number_of(items[0]);
     for (int32_t i = 1; i < n; ++i) {
         uint64_t item = items[i], top_of_key = item | number_mask;
         if (items[i - 1] <= top_of_key) {
-            numbers[i] = number_of(item);
+            if (writes)
+                numbers[i] = number_of(item);
             continue;
         }
         int32_t j = i;
-        for (; j > 0 && items[j - 1] > top_of_key; --j)
-            items[j] = items[j - 1], numbers[j] = numbers[j - 1];
-        items[j] = item, numbers[j] = number_of(item);
+        for (; j > 0 && items[j - 1] > top_of_key; --j) {
+            items[j] = items[j - 1];
+            if (writes)
+                numbers[j] = numbers[j - 1];
+        }
+        items[j] = item;
+        if (writes)
+            numbers[j] = number_of(item);
     }
 }
 
@@ -70,23 +65,16 @@ struct Range {
 };
 
 // to_starts turns the counts into each bucket's first place, and leaves
-// the counts at zero for the next sort.
-void to_starts(int32_t buckets)
-{
-    for (int32_t b = 0, sum = 0; b < buckets; ++b) {
-        int32_t here = bucket_count[b];
-        bucket_next[b] = sum, sum += here, bucket_count[b] = 0;
-    }
-}
-
-// to_starts_and_crowds: the same, listing where each crowded bucket lies.
-int32_t to_starts_and_crowds(int32_t buckets, Range* crowded)
+// the counts at zero for the next sort; with `lists`, it lists where each
+// crowded bucket lies in `crowded` and gives how many there are.
+template <bool lists>
+int32_t to_starts(int32_t buckets, Range* crowded)
 {
     int32_t count = 0;
     for (int32_t b = 0, sum = 0; b < buckets; ++b) {
         int32_t here = bucket_count[b];
         bucket_next[b] = sum, bucket_count[b] = 0;
-        if (here > crowd)
+        if (lists && here > crowd)
             crowded[count++] = {sum, sum + here};
         sum += here;
     }
@@ -121,7 +109,7 @@ int32_t sort_crowded(uint64_t* from, uint64_t* to, const Range* ranges, int32_t 
 int32_t scatter_and_refine(uint64_t* from, uint64_t* to, int32_t n, uint32_t low, Bucketing b)
 {
     Range crowded[most_crowded];
-    int32_t crowded_count = to_starts_and_crowds(static_cast<int32_t>(b.span >> b.shift) + 1, crowded);
+    int32_t crowded_count = to_starts<true>(static_cast<int32_t>(b.span >> b.shift) + 1, crowded);
     for (int32_t i = 0; i < n; ++i)
         to[bucket_next[(key_of(from[i]) - low) >> b.shift]++] = from[i];
     return sort_crowded(from, to, crowded, crowded_count);
@@ -132,7 +120,7 @@ void sort_range(uint64_t* from, uint64_t* to, int32_t n, uint32_t low, uint32_t 
 {
     if (n <= crowd || low == high) {
         std::copy(from, from + n, to);
-        finish_by_insertion(to, n);
+        finish_by_insertion<false>(to, n, nullptr);
         return;
     }
     Bucketing b = bucketing_for(n, high - low);
@@ -140,7 +128,7 @@ void sort_range(uint64_t* from, uint64_t* to, int32_t n, uint32_t low, uint32_t 
         ++bucket_count[(key_of(from[i]) - low) >> b.shift];
     scatter_and_refine(from, to, n, low, b);
     if (b.shift != 0)
-        finish_by_insertion(to, n);
+        finish_by_insertion<false>(to, n, nullptr);
 }
 
 }  // namespace
@@ -154,13 +142,13 @@ Bucketing bucketing_for(int32_t n, uint32_t span)
 int32_t sort_counted(uint64_t* items, uint64_t* spare, int32_t n, Bucketing b, int32_t* numbers)
 {
     if (b.shift == 0) {  // a bucket a key: the numbers go straight to their places
-        to_starts(static_cast<int32_t>(b.span) + 1);
+        to_starts<false>(static_cast<int32_t>(b.span) + 1, nullptr);
         for (int32_t i = 0; i < n; ++i)
             numbers[bucket_next[key_of(items[i])]++] = number_of(items[i]);
         return 0;
     }
     int32_t bunched = scatter_and_refine(items, spare, n, 0, b);
-    finish_into_numbers(spare, n, numbers);
+    finish_by_insertion<true>(spare, n, numbers);
     return bunched;
 }
 

@@ -21,6 +21,7 @@
 #pragma once
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "stone_table.h"
@@ -134,6 +135,28 @@ inline bool first_of_interval(int32_t i)
 // running_best[f]: the greatest best value of by_right 1..f, once each
 // has taken its turn; running_best[0] is below every value.
 extern double running_best[max_stones + 1];
+
+// offer_apart gives the stone at `position`, by_right[f], the greatest
+// offer of the stones ending before it starts, when no radius is negative:
+// they all come before it by right end.
+inline void offer_apart(int32_t f, int32_t position)
+{
+    int32_t before = ended_before[position];
+    double& held = best_at[position];
+    if (before > 0)
+        held = std::max(held, running_best[before] + base_at[position]);
+    running_best[f] = std::max(running_best[f - 1], held);
+}
+
+// enter_chains_before: at the first stone f of a run of right ends, the
+// chains of the stones before it (the first of each interval) go into the
+// tree, from by_right[entered] on.
+inline void enter_chains_before(int32_t f, int32_t& entered)
+{
+    for (; entered < f; ++entered)
+        if (first_of_interval(position_of[by_right[entered]]))
+            insert_line(position_of[by_right[entered]], right_in_order[entered - 1]);
+}
 
 // extend_by_blocks: the extension step from by_right[from] on, the stones
 // offering to blocks of positions, the chains before by_right[entered] in
